@@ -1,0 +1,3 @@
+#include "engine/base/Event.h"
+
+template class ferrowind::Event<>;
