@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+
+namespace ferrowind {
+
+// clang-format off
+/// A pack of the premium shop. Those ending in _M50, _P30 and _P50 are variants, granted and owned as their base pack.
+NAMED_ENUM(PREMIUM_PURCHASE_TYPE,
+    NONE = 0,
+    VIP = 1,
+    VIP_TICKETS = 2,
+    NO_ADS = 5,
+    NO_ADS_INFINITY_TICKETS = 6,
+    NO_ADS_7DAY_3EVERYDAY = 8,
+    NO_ADS_7DAY_3TICKET = 9,
+    TICKETS_PACK_1 = 10,
+    TICKETS_PACK_2 = 11,
+    TICKETS_PACK_3 = 12,
+    TICKETS_PACK_4 = 13,
+    GOLD_DRONES = 25,
+    GOLD_DRONES_TICKETS = 26,
+    SUIT_SUPER = 50,
+    SUIT_SUPER_TICKETS = 51,
+    CREDITS_SMALL = 105,
+    CREDITS_MEDIUM = 110,
+    CREDITS_BIG = 115,
+    CREDITS_LARGE = 116,
+    DIAMOND_SMALL = 205,
+    DIAMOND_MEDIUM = 210,
+    DIAMOND_BIG = 215,
+    DIAMOND_LARGE = 216,
+    START_PACK = 300,
+    START_PACK_7DAYNOADS = 301,
+    SALE_VIP_PACK = 305,
+    FREDD_5_DIAMOND = 500,
+    SKIP_ADS_7DAY = 501,
+    SKIP_ADS_INFINITY = 502,
+    DIAMOND_SMALL_M50 = 510,
+    DIAMOND_MEDIUM_M50 = 512,
+    DIAMOND_BIG_M50 = 514,
+    VIP_M50 = 516,
+    SALE_VIP_PACK_M50 = 518,
+    START_PACK_M50 = 520,
+    GOLD_DRONES_M50 = 522,
+    SUIT_SUPER_M50 = 524,
+    DIAMOND_SMALL_P30 = 610,
+    DIAMOND_MEDIUM_P30 = 612,
+    DIAMOND_BIG_P30 = 614,
+    VIP_P30 = 616,
+    SALE_VIP_PACK_P30 = 618,
+    START_PACK_P30 = 620,
+    GOLD_DRONES_P30 = 622,
+    SUIT_SUPER_P30 = 624,
+    DIAMOND_SMALL_P50 = 710,
+    DIAMOND_MEDIUM_P50 = 712,
+    DIAMOND_BIG_P50 = 714,
+    VIP_P50 = 716,
+    SALE_VIP_PACK_P50 = 718,
+    START_PACK_P50 = 720,
+    GOLD_DRONES_P50 = 722,
+    SUIT_SUPER_P50 = 724,
+    SPECIAL_OFFER = 725)
+
+/// The panel at which the premium shop opens.
+NAMED_ENUM(PREMIUM_DIALOG_TYPE,
+    NONE = 0,
+    VIP_DIALOG = 1,
+    MONEY_DIALOG = 2,
+    DRONE_DIALOG = 3,
+    ENERGY_DIALOG = 4,
+    COSTUME_DIALOG = 5,
+    NO_ADS_DIALOG = 6,
+    TICKETS_DIALOG_1 = 7,
+    TICKETS_DIALOG_2 = 8,
+    TICKETS_DIALOG_3 = 9,
+    TICKETS_DIALOG_4 = 10)
+// clang-format on
+
+}  // namespace ferrowind

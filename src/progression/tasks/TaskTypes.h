@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+
+namespace ferrowind {
+
+// clang-format off
+/// What a task counts. NONE, the two for the event product, NEW_FLOOR_WAIT_OPENNING and OPEN_COSTUME have no task.
+NAMED_ENUM(TASK_TYPE,
+    NONE = 0,
+    GET_PRODUCT_A = 1,
+    GET_PRODUCT_B = 2,
+    GET_PRODUCT_C = 3,
+    GET_PRODUCT_D = 4,
+    GET_PRODUCT_EVENT = 5,
+    SELL_PRODUCT_A = 10,
+    SELL_PRODUCT_B = 11,
+    SELL_PRODUCT_C = 12,
+    SELL_PRODUCT_D = 13,
+    SELL_PRODUCT_EVENT = 14,
+    GET_MONEY = 20,
+    GET_ENERGY = 25,
+    DIVE_IN_MINES = 50,
+    DESTROY_BLOCKS = 55,
+    USE_PICKAXES = 70,
+    USE_DYNAMITE = 75,
+    USE_BOMBS = 80,
+    MAKE_PICKAXES = 90,
+    MAKE_DYNAMITE = 95,
+    MAKE_BOMBS = 100,
+    UPGRADE_PICKAXES_PLANT = 105,
+    UPGRADE_DYNAMITE_PLANT = 110,
+    UPGRADE_BOMBS_PLANT = 115,
+    NUCLEAR_UPGRADE = 150,
+    NUCLEAR_REFULE_PRODUCT = 155,
+    FIND_DRAWINGS = 170,
+    COLLECT_DRAWINGS = 175,
+    UPGRADE_BUILDER_ROBOT = 200,
+    NEW_FLOOR_BUILT = 205,
+    NEW_FLOOR_WAIT_OPENNING = 206,
+    CHANGE_LOCATION = 215,
+    UPGRADE_MAIN_MACHINE = 220,
+    BUY_SECONDARY_MACHINE = 230,
+    UPGRADE_SECONDARY_MACHINE = 235,
+    OPEN_COSTUME = 240)
+// clang-format on
+
+}  // namespace ferrowind
