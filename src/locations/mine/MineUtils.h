@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/base/Clock.h"
+#include "locations/mine/MineTypes.h"
+#include "progression/rewards/RewardTypes.h"
+
+namespace ferrowind {
+
+/// The store of the mine: the tools in stock, their plants, and the depth reached. It broadcasts nothing.
+class MineUtils {
+public:
+    static constexpr std::int64_t kMaxPlantLevel = 30;
+
+    /// Also grants the starting tools, once in an installation.
+    static void Initialize();
+    static void ClearProgress();
+
+    static std::int64_t GetCountTools(MineGameToolType type);
+    /// A negative amount takes tools away; the caller checks the stock.
+    static void AppendUsedTools(MineGameToolType type, std::int64_t amount);
+
+    /// When the plant began its batch, in UTC. One that never began, or lies in the future, begins now.
+    static Ticks GetStartCreateTool(MineGameToolType type);
+    static void SetStartCreateTool(MineGameToolType type, Ticks startTime);
+
+    /// 0 for a plant that is not built.
+    static std::int64_t GetLvlBuildings(MINE_BUILDING_TYPE type);
+    /// Adds `lvl` levels, despite the name.
+    static void SetLvlBuildings(MINE_BUILDING_TYPE type, std::int64_t lvl);
+    static void SetFullLvlBuildings(MINE_BUILDING_TYPE type);
+
+    /// The depth, in rows.
+    static std::int64_t GetBestScore() { return _bestScoreInMine; }
+    static void SetBestScore(std::int64_t score);
+
+    /// Tallies a prize in memory only, and gives the total of its kind.
+    static std::int64_t AppendMinedPrize(REWARD_TYPE type, std::int64_t amount);
+
+private:
+    static void SaveCountTools(MineGameToolType type, std::int64_t count);
+    static void SaveLvlBuildings(MINE_BUILDING_TYPE type, std::int64_t lvl);
+
+    static inline std::map<MineGameToolType, std::int64_t> _usedTools;
+    static inline std::map<MineGameToolType, Ticks> _timeStartCreateTools;
+    static inline std::map<MINE_BUILDING_TYPE, std::int64_t> _lvlBuildings;
+    static inline std::map<REWARD_TYPE, std::int64_t> _minedPrizes;
+    static inline std::int64_t _bestScoreInMine = 0;
+};
+
+}  // namespace ferrowind
