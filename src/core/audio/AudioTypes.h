@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/NamedEnum.h"
+
+namespace ferrowind {
+
+/// `SFX` and `SFXCONST` both follow the effects volume; only `SFX` is restored by a closing dialog.
+NAMED_ENUM(MasterMixerGroup,
+    NONE = 0,
+    MASTER = 1,
+    SFX = 2,
+    SFXCONST = 3,
+    MUSIC = 4)
+
+/// The keys of `SoundsSetup`.
+NAMED_ENUM(SOUND,
+    COMMON_CLICK = 1,
+    POSITIVE_CLICK = 2,
+    NEGATIVE_CLICK = 3,
+    CLICK_BONUS = 4,
+    OPEN_WINDOW = 10,
+    SLIDER = 11,
+    TRANSFER_ON = 12,
+    TRANSFER_OFF = 13,
+    PURCHASE = 14,
+    UPGRADE_MACHINE = 15,
+    REWARD_1 = 16,
+    REWARD_2 = 17,
+    REWARD_3 = 18,
+    LEVEL_UP = 19,
+    MONEY = 20,
+    ACTIVATION_EQUIPMENT = 50,
+    TOWERCITY_MOVE_CAMERA = 100,
+    TOWERCITY_AUTO = 101,
+    TOWERCITY_CLICK_GLASS = 102,
+    TOWERCITY_DESTROY_GLASS = 103,
+    TOWERCITY_CRANE = 104,
+    MINE_TAKE_TOOL = 200,
+    MINE_ROLLET = 201,
+    MINE_SAW = 202,
+    MINE_GREEN_WATER = 203,
+    MINE_GAME_PUFF = 250,
+    MINE_GAME_BIG_DYNAMITE = 251,
+    MINE_GAME_SMALL_DYNAMITE = 252,
+    MINE_GAME_PICK = 253,
+    NUCLEAR_REACTOR_CHANGE = 300,
+    NUCLEAR_AUTO = 301,
+    LABORATORY_TRAIN_CLICK = 400,
+    LABORATORY_SIGNAL = 401,
+    LABORATORY_WELDING = 402,
+    VOICE_BANKER_1 = 1000,
+    VOICE_BANKER_2 = 1001,
+    VOICE_BANKER_3 = 1002,
+    VOICE_WOMAN_1 = 1010,
+    VOICE_WOMAN_2 = 1011,
+    VOICE_WOMAN_3 = 1012,
+    VOICE_ORVID_1 = 1020,
+    VOICE_ORVID_2 = 1021,
+    VOICE_ORVID_3 = 1022,
+    VOICE_PLAYER_1 = 1030,
+    AMBIENT_DESERT = 2000,
+    AMBIENT_MAP = 2001,
+    AMBIENT_MINE = 2002,
+    AMBIENT_NUCLEAR = 2003,
+    AMBIENT_TOWNCITY = 2004,
+    AMBIENT_LABORATORY = 2006)
+
+}  // namespace ferrowind
