@@ -1,0 +1,25 @@
+#include "core/analytics/AnalyticsUtils.h"
+
+#include <fmt/format.h>
+
+#include "tutorials/progress/TutorialTypes.h"
+
+namespace ferrowind::AnalyticsUtils {
+
+void SendEvent(std::string_view eventType, const EventProperties& properties) {
+    Composed(eventType, properties);
+}
+
+void SendEvent(std::string_view event, std::string_view parameter) {
+    Composed(event, {{"value", parameter}});
+}
+
+void SendGameEvent(EVENT_TYPE eventType, std::string_view postfix) {
+    SendEvent(fmt::format("INFO_{}{}", EnumName(eventType), postfix), "info");
+}
+
+void SendTutorEvent(TUTOR_MAIN event) {
+    SendEvent("TUTOR_" + EnumName(event), "tutor");
+}
+
+}  // namespace ferrowind::AnalyticsUtils
