@@ -4,9 +4,17 @@
 
 namespace ferrowind {
 
+// clang-format off
 /// A new floor may be started only while the top one is `OPEN`.
-NAMED_ENUM(TOWER_STATE_LAST_FLOOR, OPEN = 1, BULDING = 2, WAITING_OPENING = 3)
+NAMED_ENUM(TOWER_STATE_LAST_FLOOR,
+    OPEN = 1,
+    BULDING = 2,
+    WAITING_OPENING = 3)
 
-NAMED_ENUM(ROBOT_TYPE, NORMAL = 0, FAST = 1, PREMIUM = 5)
+NAMED_ENUM(ROBOT_TYPE,
+    NORMAL = 0,
+    FAST = 1,
+    PREMIUM = 5)
+// clang-format on
 
 }  // namespace ferrowind

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ferrowind {
+
+struct ScientificNotation {
+    std::uint16_t exponent = 0;
+    double significand = 0;
+
+    static ScientificNotation FromDouble(double rawNumber);
+};
+
+/// Numbers and words as the player sees them.
+class TextUtils {
+public:
+    /// The one number format of the screens: "999.5", "1.23K", "12.3M", "350 Aa".
+    static std::string FormatShort(double rawNumber);
+    /// The coarser format that takes over beyond single precision: "1.5 K", "2 M", "1 Ba".
+    static std::string ShortVeryBigNumber(double rawNumber);
+
+    /// Replaces the decimal separator, which is that of the device's locale until then.
+    static void SetDecimalSeparator(std::string separator);
+
+    /// A term's translation with "{0}" and "{1}" filled in. One without "{0}" is left as it is.
+    static std::string GetSafeTermTranslation(std::string_view term, std::string_view first);
+    static std::string GetSafeTermTranslation(std::string_view term, std::string_view first, std::string_view second);
+
+    /// Every word with a capital first letter and the rest in lower case.
+    static std::string FirstUpper(std::string_view text);
+};
+
+}  // namespace ferrowind
