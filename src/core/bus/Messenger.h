@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/bus/Bundle.h"
+#include "core/bus/MessengerKeys.h"
+#include "engine/base/Event.h"
+
+/// The game's notification bus. It says that something changed, and the listener re-reads the store that owns it.
+/// A handler lasts as long as its owner, so a component that listens with `this` or `WhileEnabled()` never has to
+/// remove it. Main thread only.
+namespace ferrowind::Messenger {
+
+using BroadcastHandler = Action;
+using BroadcastBundleHandler = std::function<void(Bundle)>;
+
+void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastHandler callback);
+void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastBundleHandler callback);
+
+/// Removes the owner's handlers of both kinds, if it has any.
+void RemoveListener(MessengerKeys eventType, Lifetime owner);
+
+/// Runs the key's plain handlers and then its bundle handlers, each kind in the order added. An error in a handler
+/// ends the broadcast and reaches the caller.
+void Broadcast(MessengerKeys eventType, const Bundle& bundle = {});
+
+}  // namespace ferrowind::Messenger
