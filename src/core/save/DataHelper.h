@@ -1,0 +1,92 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <tuple>
+
+#include "core/save/IDataContainer.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
+
+namespace ferrowind {
+
+/// The save store: every piece of progress is a named value here. Reads come from memory, and a name never set reads
+/// as 0 or ""; a change shows at once and is written in the background. Each type of value has its own names.
+/// Main thread only.
+class DataHelper {
+public:
+    static constexpr char PAUSE_GAME_TIME_PREF[] = "DataHelper_pause_time";
+
+    /// Loads everything that the container holds. Destroying the store writes what is pending.
+    explicit DataHelper(std::unique_ptr<IDataContainer> container);
+
+    std::int64_t GetLong(std::string_view prefName) const;
+    void SetLong(std::string_view prefName, std::int64_t value);
+    /// Adds without overflow, clamps (to `min` first) and returns the new value.
+    std::int64_t AppendLong(std::string_view prefName, std::int64_t value,
+                            std::int64_t min = std::numeric_limits<std::int64_t>::min(),
+                            std::int64_t max = std::numeric_limits<std::int64_t>::max());
+
+    double GetDouble(std::string_view prefName) const;
+    void SetDouble(std::string_view prefName, double value);
+    double AppendDouble(std::string_view prefName, double value, double min = std::numeric_limits<double>::lowest(),
+                        double max = std::numeric_limits<double>::max());
+
+    std::string GetString(std::string_view prefName) const;
+    void SetString(std::string_view prefName, std::string_view value);
+
+    std::int64_t GetPrefLong(std::string_view prefName) const;
+    void SetPrefLong(std::string_view prefName, std::int64_t value);
+    std::int64_t AppendPrefLong(std::string_view prefName, std::int64_t appendValue);
+
+    /// When the game last paused or quit, in UTC.
+    Ticks GetPauseTime() const;
+
+    /// Null when there is no such record. The pointer is good until the record is deleted or the store replaced.
+    template <class T>
+    const T* Get(std::string_view key) const {
+        const auto& records = std::get<StringMap<T>>(_data);
+        const auto entry = records.find(key);
+        return entry != records.end() ? &entry->second : nullptr;
+    }
+
+    template <class T>
+    std::vector<T> Get() const {
+        std::vector<T> all;
+        for (const auto& [name, record] : std::get<StringMap<T>>(_data)) all.push_back(record);
+        return all;
+    }
+
+    template <class T>
+    void Set(T item) {
+        std::get<StringMap<T>>(_data)[item.PrefName] = item;
+        _container->Save({T::kType, std::move(item.PrefName), std::move(item.Value)});
+    }
+
+    template <class T>
+    void Delete(T item) {
+        std::get<StringMap<T>>(_data).erase(item.PrefName);
+        _container->Delete({T::kType, std::move(item.PrefName)});
+    }
+
+    SaveData GetData() const;
+
+    /// Makes `data` the whole saved game.
+    void ApplyData(const SaveData& data);
+    void Clear();
+
+    /// Records the pause time and writes everything pending before it returns.
+    void OnPause();
+
+private:
+    using Cache =
+        std::tuple<StringMap<PrefLong>, StringMap<HashedLong>, StringMap<HashedString>, StringMap<HashedDouble>>;
+
+    static Cache Index(const SaveData& data);
+
+    std::unique_ptr<IDataContainer> _container;
+    Cache _data;
+};
+
+}  // namespace ferrowind

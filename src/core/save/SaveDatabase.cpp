@@ -1,0 +1,127 @@
+#include "core/save/SaveDatabase.h"
+
+#include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+
+namespace ferrowind {
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 2000;
+
+const char* ValueColumnType(RecordType type) {
+    switch (type) {
+        case RecordType::HashedString: return "TEXT";
+        case RecordType::HashedDouble: return "REAL";
+        default: return "INTEGER";
+    }
+}
+
+/// A null reads as the type's default. That is also what becomes of a NaN, which SQLite stores as null.
+SavedValue ReadValue(RecordType type, const std::string& name, const SQLite::Column& value) {
+    if (type == RecordType::HashedString) return value.getString();
+    if (value.isInteger() || value.isNull() || (value.isFloat() && type == RecordType::HashedDouble)) {
+        return type == RecordType::HashedDouble ? SavedValue(value.getDouble()) : SavedValue(value.getInt64());
+    }
+    throw std::runtime_error(fmt::format("the value of \"{}\" is not a {}", name, EnumName(type)));
+}
+
+/// Whether the statement would fail again however healthy the storage.
+bool IsStatementFault(const SQLite::Exception& error) {
+    switch (error.getErrorCode()) {
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_RANGE:
+        case SQLITE_TOOBIG: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+SaveDatabase::SaveDatabase(const std::filesystem::path& file)
+    : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
+    // Closing would otherwise fold a left-over log into a file that turns out to be damaged.
+    SetCheckpointOnClose(false);
+    if (sqlite3_db_readonly(_database.getHandle(), "main")) throw std::runtime_error("it is read-only");
+}
+
+SaveData SaveDatabase::ReadAll() {
+    if (_database.execAndGet("PRAGMA integrity_check(1);").getString() != "ok") {
+        throw std::runtime_error("it is damaged");
+    }
+    SaveData data;
+    for (const RecordType type : EnumValues<RecordType>()) {
+        if (_database.tableExists(EnumName(type))) ReadTable(type, data);
+    }
+    return data;
+}
+
+void SaveDatabase::ReadTable(RecordType type, SaveData& data) {
+    // Naming the unused hash column proves that the table will take our writes.
+    SQLite::Statement query(
+        _database, fmt::format("SELECT PrefName, Value{} FROM '{}';", IsHashed(type) ? ", Hash" : "", EnumName(type)));
+    while (query.executeStep()) {
+        const std::string name = query.getColumn(0).getString();
+        data.push_back({type, name, ReadValue(type, name, query.getColumn(1))});
+    }
+}
+
+void SaveDatabase::PrepareForWriting() {
+    _database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    SetCheckpointOnClose(true);
+
+    SQLite::Transaction transaction(_database);
+    for (const RecordType type : EnumValues<RecordType>()) {
+        _database.exec(fmt::format("CREATE TABLE IF NOT EXISTS '{}' (PrefName TEXT NOT NULL PRIMARY KEY, Value {}{});",
+                                   EnumName(type), ValueColumnType(type), IsHashed(type) ? ", Hash TEXT" : ""));
+    }
+    transaction.commit();
+}
+
+void SaveDatabase::Commit(std::vector<Command>& commands) {
+    SQLite::Transaction transaction(_database, SQLite::TransactionBehavior::IMMEDIATE);
+    for (auto command = commands.begin(); command != commands.end();) {
+        try {
+            Run(*command);
+            ++command;
+        } catch (const SQLite::Exception& error) {
+            if (!IsStatementFault(error)) throw;
+            Log::Error("Dropped a change to the save: {} in {}", error.what(), command->Sql);
+            command = commands.erase(command);
+            const bool rolledBack = sqlite3_get_autocommit(_database.getHandle());
+            if (rolledBack) throw;
+        }
+    }
+    transaction.commit();
+}
+
+void SaveDatabase::Run(const Command& command) {
+    SQLite::Statement& statement = _prepared.try_emplace(command.Sql, _database, command.Sql).first->second;
+    statement.tryReset();
+    int index = 0;
+    for (const SavedValue& param : command.Params) {
+        std::visit([&](const auto& value) { statement.bind(++index, value); }, param);
+    }
+    statement.exec();
+}
+
+void SaveDatabase::AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
+                                   std::string_view defaultValue) {
+    SQLite::Statement columns(_database, fmt::format("PRAGMA table_info({})", EnumName(type)));
+    while (columns.executeStep()) {
+        if (columns.getColumn("name").getString() == column) return;
+    }
+    _database.exec(fmt::format("ALTER  TABLE {} ADD COLUMN \"{}\" {} DEFAULT {}", EnumName(type), column, columnType,
+                               defaultValue));
+}
+
+void SaveDatabase::SetCheckpointOnClose(bool enabled) {
+    sqlite3_db_config(_database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+}
+
+}  // namespace ferrowind

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <filesystem>
+#include <map>
+
+#include "core/save/Records.h"
+
+namespace ferrowind {
+
+/// The one connection to the save file. For one thread at a time.
+class SaveDatabase {
+public:
+    /// A statement, and the values for its placeholders.
+    struct Command {
+        std::string Sql;
+        std::vector<SavedValue> Params;
+    };
+
+    /// Opens or creates the file. An existing one is not changed before `PrepareForWriting`.
+    explicit SaveDatabase(const std::filesystem::path& file);
+
+    /// Throws when the file is damaged, or holds a value that is not of its table's type.
+    SaveData ReadAll();
+
+    /// Turns the write-ahead log on and creates the missing tables.
+    void PrepareForWriting();
+
+    /// Runs the commands as one transaction. One that is itself at fault is logged and removed. When the storage is
+    /// at fault (a full disk, a lock) this throws, and nothing has been written.
+    void Commit(std::vector<Command>& commands);
+
+    void AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
+                         std::string_view defaultValue);
+
+private:
+    void ReadTable(RecordType type, SaveData& data);
+    void Run(const Command& command);
+    void SetCheckpointOnClose(bool enabled);
+
+    SQLite::Database _database;
+    std::map<std::string, SQLite::Statement> _prepared;
+};
+
+}  // namespace ferrowind

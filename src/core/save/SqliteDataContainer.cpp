@@ -1,0 +1,131 @@
+#include "core/save/SqliteDataContainer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace ferrowind {
+namespace {
+
+/// Composed once for each type, since the main thread needs one for every change.
+const std::string& SaveStatement(RecordType type) {
+    static const auto statements = [] {
+        std::map<RecordType, std::string> all;
+        for (const RecordType each : EnumValues<RecordType>()) {
+            all[each] = fmt::format(
+                "INSERT OR REPLACE INTO '{}' {};", EnumName(each),
+                IsHashed(each) ? "(PrefName, Value, Hash) VALUES(?, ?, ?)" : "(PrefName, Value) VALUES(?, ?)");
+        }
+        return all;
+    }();
+    return statements.at(type);
+}
+
+SaveDatabase::Command SaveCommand(Record record) {
+    SaveDatabase::Command command{SaveStatement(record.Type)};
+    command.Params.reserve(3);
+    command.Params.emplace_back(std::move(record.PrefName));
+    command.Params.push_back(std::move(record.Value));
+    if (IsHashed(record.Type)) command.Params.emplace_back(std::string());
+    return command;
+}
+
+}  // namespace
+
+SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
+    : _folderLock(std::filesystem::absolute(file).parent_path()), _database(file) {
+    _loaded = _database.ReadAll();
+    _database.PrepareForWriting();
+    _thread = std::jthread([this, interval](std::stop_token stop) { RunWriter(stop, interval); });
+}
+
+SqliteDataContainer::~SqliteDataContainer() {
+    _thread.request_stop();
+    _thread.join();
+    RunPass();
+    if (!_uncommitted.empty()) Log::Error("The last {} changes to the save are lost", _uncommitted.size());
+}
+
+SaveData SqliteDataContainer::GetData() {
+    return std::exchange(_loaded, {});
+}
+
+void SqliteDataContainer::Save(Record dataObject) {
+    Enqueue(SaveCommand(std::move(dataObject)));
+}
+
+void SqliteDataContainer::Delete(const Record& dataObject) {
+    Enqueue({fmt::format("DELETE FROM '{}' WHERE PrefName=?;", EnumName(dataObject.Type)), {dataObject.PrefName}});
+}
+
+void SqliteDataContainer::DeleteAll(const Record& dataObject, bool greater,
+                                    std::span<const Condition> additionalParams) {
+    Command command{fmt::format("DELETE FROM '{}' WHERE PrefName{}?", EnumName(dataObject.Type), greater ? '>' : '<'),
+                    {dataObject.PrefName}};
+    for (const auto& [column, value] : additionalParams) {
+        command.Sql += fmt::format(" AND {}=?", column);
+        command.Params.push_back(value);
+    }
+    command.Sql += ';';
+    Enqueue(std::move(command));
+}
+
+void SqliteDataContainer::Replace(const SaveData& data) {
+    std::deque<Command> commands;
+    for (const RecordType type : EnumValues<RecordType>()) {
+        commands.push_back({fmt::format("DELETE FROM '{}';", EnumName(type))});
+    }
+    for (const Record& record : data) commands.push_back(SaveCommand(record));
+
+    const std::scoped_lock lock(_queueLock);
+    _commandsQueue.swap(commands);
+}
+
+void SqliteDataContainer::OnPause() {
+    RunPass();
+}
+
+void SqliteDataContainer::AddIntColumnIfNeed(RecordType type, const std::string& column) {
+    const std::scoped_lock lock(_executionLock);
+    _database.AddColumnIfNeed(type, column, "INTEGER", "0");
+}
+
+void SqliteDataContainer::AddStringColumnIfNeed(RecordType type, const std::string& column) {
+    const std::scoped_lock lock(_executionLock);
+    _database.AddColumnIfNeed(type, column, "TEXT", "''");
+}
+
+void SqliteDataContainer::Enqueue(Command command) {
+    const std::scoped_lock lock(_queueLock);
+    _commandsQueue.push_back(std::move(command));
+}
+
+std::deque<SaveDatabase::Command> SqliteDataContainer::TakeQueue() {
+    const std::scoped_lock lock(_queueLock);
+    return std::exchange(_commandsQueue, {});
+}
+
+void SqliteDataContainer::RunWriter(std::stop_token stop, std::chrono::milliseconds interval) {
+    std::mutex sleepLock;
+    std::unique_lock sleeping(sleepLock);
+    std::condition_variable_any alarm;
+    while (!alarm.wait_for(sleeping, stop, interval, [&] { return stop.stop_requested(); })) RunPass();
+}
+
+void SqliteDataContainer::RunPass() {
+    const std::scoped_lock lock(_executionLock);
+    std::ranges::move(TakeQueue(), std::back_inserter(_uncommitted));
+    if (_uncommitted.empty()) return;
+    try {
+        _database.Commit(_uncommitted);
+        _uncommitted.clear();
+        _failing = false;
+    } catch (const std::exception& error) {
+        const bool alreadyReported = std::exchange(_failing, true);
+        if (!alreadyReported) Log::Error("Cannot write the save, and will keep trying: {}", error.what());
+    }
+}
+
+}  // namespace ferrowind

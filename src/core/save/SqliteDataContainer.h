@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "core/save/FolderLock.h"
+#include "core/save/IDataContainer.h"
+#include "core/save/SaveDatabase.h"
+
+namespace ferrowind {
+
+/// Queues each change as an SQL statement, for a writer thread that commits the queue in passes. A pass is one
+/// transaction, so a killed game leaves whole passes; one that cannot be committed is kept and tried again.
+class SqliteDataContainer final : public IDataContainer {
+public:
+    static constexpr std::chrono::milliseconds kWriteInterval{1000};
+
+    /// Throws, leaving the file as it is, when it cannot be read or another container has its folder.
+    explicit SqliteDataContainer(const std::filesystem::path& file,
+                                 std::chrono::milliseconds interval = kWriteInterval);
+    ~SqliteDataContainer() override;
+
+    SaveData GetData() override;
+    void Save(Record dataObject) override;
+    void Delete(const Record& dataObject) override;
+    void DeleteAll(const Record& dataObject, bool greater, std::span<const Condition> additionalParams) override;
+    void Replace(const SaveData& data) override;
+    void OnPause() override;
+
+    /// These act at once, outside the queue, and their errors reach the caller.
+    void AddIntColumnIfNeed(RecordType type, const std::string& column);
+    void AddStringColumnIfNeed(RecordType type, const std::string& column);
+
+private:
+    using Command = SaveDatabase::Command;
+
+    void Enqueue(Command command);
+    std::deque<Command> TakeQueue();
+    void RunWriter(std::stop_token stop, std::chrono::milliseconds interval);
+    void RunPass();
+
+    FolderLock _folderLock;
+    SaveData _loaded;
+
+    /// Guards the three members below it. Taken before `_queueLock` wherever both are held.
+    std::mutex _executionLock;
+    SaveDatabase _database;
+    std::vector<Command> _uncommitted;
+    bool _failing = false;
+
+    std::mutex _queueLock;
+    std::deque<Command> _commandsQueue;
+
+    std::jthread _thread;
+};
+
+}  // namespace ferrowind
