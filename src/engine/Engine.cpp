@@ -1,0 +1,64 @@
+#include "engine/Engine.h"
+
+#include <utility>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Time.h"
+#include "engine/content/Localization.h"
+#include "engine/content/Preferences.h"
+#include "engine/scene/Scene.h"
+
+namespace ferrowind {
+
+Engine::Engine(LaunchOptions options) {
+    Application::Launch(std::move(options));
+    Time::Reset();
+    Preferences::Open(Application::DataFolder() / "preferences.json");
+    Localization::Start(Application::Options().systemLanguage);
+}
+
+Engine::~Engine() {
+    Scene::ShutDown();
+    Routines::StopAll();
+    Preferences::Save();
+}
+
+void Engine::Step(float seconds) {
+    Clock::Advance(seconds);
+    Time::BeginFrame(seconds);
+    RunFixedSteps();
+    Scene::RunUpdate();
+    Routines::Update();
+    Scene::RunLateUpdate();
+    Routines::EndFrame();
+    EndFrame();
+}
+
+void Engine::RunFixedSteps() {
+    while (_fixedTime + Time::kFixedStep <= Time::Now()) {
+        _fixedTime += Time::kFixedStep;
+        Scene::RunFixedUpdate();
+    }
+}
+
+void Engine::EndFrame() {
+    Scene::RunStarts();
+    Scene::DestroyCondemned();
+    Scene::LoadRequested();
+    if (Application::Failure()) return;
+    Scene::RunStarts();
+    Scene::DestroyCondemned();
+    Preferences::Save();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    Scene::NotifyPause(paused);
+    Preferences::Save();
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused) Scene::NotifyFocus(focused);
+}
+
+}  // namespace ferrowind

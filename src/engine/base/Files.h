@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ferrowind {
+
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Whatever happens meanwhile, the file holds either its old bytes or the new ones. Makes missing folders.
+/// False when it could not be written.
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// A new, empty folder that goes, with all that is in it, when this object does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace ferrowind

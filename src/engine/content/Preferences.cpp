@@ -1,0 +1,99 @@
+#include "engine/content/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+
+namespace ferrowind::Preferences {
+namespace {
+
+using nlohmann::json;
+
+std::filesystem::path path;
+json values = json::object();
+bool changed = false;
+
+const json& Get(std::string_view key) {
+    static const json kMissing;
+    const auto found = values.find(key);
+    return found == values.end() ? kMissing : *found;
+}
+
+void Set(std::string_view key, json value) {
+    if (Get(key) == value) return;
+    values[std::string(key)] = std::move(value);
+    changed = true;
+}
+
+void SetAside() {
+    const auto aside = std::filesystem::path(path) += ".unreadable";
+    std::error_code ignored;
+    std::filesystem::rename(path, aside, ignored);
+    Log::Warning("The preferences cannot be read. They are kept as {}, and the defaults are used", aside.string());
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    return values.contains(key);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const json& value = Get(key);
+    return value.is_number() ? Saturate<int>(value.get<double>()) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const json& value = Get(key);
+    const bool fits = value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+    return fits ? value.get<float>() : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const json& value = Get(key);
+    return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+
+void DeleteKey(std::string_view key) {
+    changed |= values.erase(key) > 0;
+}
+
+void DeleteAll() {
+    changed |= !values.empty();
+    values.clear();
+}
+
+void Save() {
+    if (!std::exchange(changed, false)) return;
+    if (!ReplaceFile(path, values.dump(2, ' ', false, json::error_handler_t::replace))) {
+        Log::Error("The preferences cannot be written to {}", path.string());
+    }
+}
+
+void Open(const std::filesystem::path& file) {
+    path = file;
+    values = json::object();
+    changed = false;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return;
+
+    json read = json::parse(ReadFile(path).value_or(""), nullptr, false);
+    if (!read.is_object()) return SetAside();
+    values = std::move(read);
+}
+
+}  // namespace ferrowind::Preferences

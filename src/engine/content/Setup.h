@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Fields.h"
+
+namespace ferrowind {
+
+/// Fills a record from `content/setups/NAME.xml`. Throws `ContentError`.
+void FillSetup(std::string_view name, const Fields& fields);
+
+/// For each table that the program uses, the function that loads it.
+std::vector<void (*)()>& SetupLoaders();
+
+/// A read-only table, loaded on first use and shared by all. `T` is a record that names its file:
+///
+///     struct TaskIconSetup {
+///         static constexpr std::string_view kFile = "task_icons";
+///         void Describe(Fields& fields) { fields.Required("_icons", _icons); }
+///         std::vector<TaskIcon> _icons;
+///     };
+///
+/// A member `Setup<TaskIconSetup> _taskIconSetup;` is then all that a component needs.
+template <Record T>
+class Setup {
+public:
+    static const T& Get() {
+        static const T table = [] {
+            T loaded{};
+            FillSetup(T::kFile, Fields::Of(loaded));
+            return loaded;
+        }();
+        static_cast<void>(kListed);
+        return table;
+    }
+
+    const T* operator->() const { return &Get(); }
+    const T& operator*() const { return Get(); }
+
+private:
+    static inline const bool kListed = SetupLoaders().emplace_back([] { Get(); }) != nullptr;
+};
+
+}  // namespace ferrowind

@@ -1,0 +1,41 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/base/Random.h"
+#include "engine/content/Expansion.h"
+#include "engine/content/NodeBuilder.h"
+
+namespace ferrowind {
+
+EngineTest::EngineTest() {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    Clock::Simulate(kStartTime.ToTicks());
+    Random::Seed(1);
+    RestartEngine();
+}
+
+void EngineTest::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) _engine->Step(kFrame);
+}
+
+void EngineTest::RunFor(float seconds) {
+    Step(Saturate<int>(std::round(seconds / kFrame)));
+}
+
+void EngineTest::RestartEngine() {
+    _engine.reset();
+    _engine.emplace(LaunchOptions{.dataFolder = _dataFolder.Path()});
+}
+
+Node& EngineTest::Make(std::string_view xml, Node* parent) {
+    const Element element = Expand(Element::Parse(xml, "test"));
+    NodeBuilder builder;
+    Node& node = builder.Build(element);
+    builder.Release(parent, std::nullopt);
+    return node;
+}
+
+}  // namespace ferrowind
