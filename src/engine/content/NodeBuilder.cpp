@@ -55,7 +55,8 @@ Rect ReadAnchors(const Attribute& attribute) {
 /// Stretches the node over its parent, less margins: one for all sides, `x y`, or `left top right bottom`.
 void ApplyInset(Node& node, const Attribute& attribute) {
     const auto margins = ReadAs<std::vector<float>>(attribute);
-    if (margins.empty() || 4 % margins.size() != 0) throw ContentError(attribute.where, "inset takes 1, 2 or 4 numbers");
+    if (margins.empty() || 4 % margins.size() != 0)
+        throw ContentError(attribute.where, "inset takes 1, 2 or 4 numbers");
     const auto margin = [&margins](std::size_t side) { return margins[side % margins.size()]; };
     const Vec2 bottomLeft{margin(0), margin(3)};
     const Vec2 topRight{margin(2), margin(1)};

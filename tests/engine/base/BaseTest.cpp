@@ -8,12 +8,7 @@
 namespace ferrowind {
 namespace {
 
-NAMED_ENUM(Fruit,
-    NONE = -1,
-    APPLE,
-    PEAR = 5,
-    ALSO_PEAR = 5,
-    PLUM)
+NAMED_ENUM(Fruit, NONE = -1, APPLE, PEAR = 5, ALSO_PEAR = 5, PLUM)
 
 struct Thing : Object {};
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ferrowind {
+
+inline constexpr Vec2 kReferenceCanvasSize{720, 1280};
+inline constexpr float kPixelsPerUnit = 100;
+
+/// The root of an interface, in which lengths are canvas pixels. It covers the camera's view and moves with it, is
+/// scaled so that 720 × 1280 always fits, and draws over the world; of two canvases the higher `order` is on top.
+class Canvas final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) override;
+    void EndDraw(Painter& painter) override;
+
+    int Order() const { return _order; }
+
+    /// Fits every canvas to the view as it is now.
+    static void FitAll();
+
+private:
+    void OnEnable() override;
+
+    int _order = 0;
+};
+
+/// Fades a whole subtree, and decides whether it takes presses.
+class CanvasGroup final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) override;
+    void EndDraw(Painter& painter) override;
+
+    float alpha = 1;
+    /// When false the controls below still stop presses, but ignore them.
+    bool interactable = true;
+    /// When false presses pass through to whatever is behind.
+    bool blocksInput = true;
+};
+
+/// Shows of the node's descendants, and lets be pressed, only what lies within the node's rectangle.
+class RectMask final : public Component {
+public:
+    void Draw(Painter& painter) override;
+    void EndDraw(Painter& painter) override;
+};
+
+}  // namespace ferrowind
