@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/content/Localization.h"
 #include "engine/content/Preferences.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
 
 namespace ferrowind {
@@ -29,9 +30,11 @@ void Engine::Step(float seconds) {
     RunFixedSteps();
     Scene::RunUpdate();
     Routines::Update();
+    Canvas::FitAll();
     Scene::RunLateUpdate();
     Routines::EndFrame();
     EndFrame();
+    Canvas::FitAll();
 }
 
 void Engine::RunFixedSteps() {

@@ -21,6 +21,9 @@ inline Event<> OnResized;
 /// Looks straight at the world from its node's position.
 class Camera final : public Component {
 public:
+    static constexpr float kDefaultSize = 6.4f;
+    static constexpr Color kDefaultBackground = Color::Hex(0x2b2140);
+
     void Describe(Fields& fields) override;
 
     /// The running camera, if the scene has one.
@@ -39,8 +42,8 @@ public:
 private:
     void OnEnable() override;
 
-    float _orthographicSize = 6.4f;
-    Color _background = Color::Hex(0x2b2140);
+    float _orthographicSize = kDefaultSize;
+    Color _background = kDefaultBackground;
 };
 
 }  // namespace ferrowind

@@ -12,8 +12,7 @@ inline constexpr float kPixelsPerUnit = 100;
 class Canvas final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Draw(Painter& painter) override;
-    void EndDraw(Painter& painter) override;
+    void PrepareDraw(Painter& painter) override;
 
     int Order() const { return _order; }
 
@@ -22,6 +21,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Fit();
 
     int _order = 0;
 };
@@ -30,8 +30,7 @@ private:
 class CanvasGroup final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Draw(Painter& painter) override;
-    void EndDraw(Painter& painter) override;
+    void PrepareDraw(Painter& painter) override;
 
     float alpha = 1;
     /// When false the controls below still stop presses, but ignore them.
@@ -41,10 +40,10 @@ public:
 };
 
 /// Shows of the node's descendants, and lets be pressed, only what lies within the node's rectangle.
+/// It serves in the world too, on a node that has been given a size.
 class RectMask final : public Component {
 public:
-    void Draw(Painter& painter) override;
-    void EndDraw(Painter& painter) override;
+    void PrepareDraw(Painter& painter) override;
 };
 
 }  // namespace ferrowind

@@ -54,7 +54,9 @@ public:
     RoutineHandle Every(float firstAfter, float interval, Action action) const;
     void CancelTimers() { _timers.Renew(); }
 
-    /// Called for running components as the frame is drawn, parents first; `EndDraw` follows the node's children.
+    /// Called for running components as the frame is drawn, parents first. All of a node's components prepare before
+    /// any of them draws; `EndDraw` follows the node's children.
+    virtual void PrepareDraw(Painter& /*painter*/) {}
     virtual void Draw(Painter& /*painter*/) {}
     virtual void EndDraw(Painter& /*painter*/) {}
 
