@@ -1,18 +1,40 @@
 #pragma once
 
 #include "core/bus/SignalBus.h"
+#include "engine/scene/Component.h"
 
 namespace ferrowind {
 
 class DataHelper;
+class DelayedCallback;
+class SavingHalper;
 
-/// The service locator.
-class Context {
+/// The service locator. The first context keeps its node across scenes and publishes the services on it; it must come
+/// before them on that node. A service that the node lacks is null.
+class Context : public Component {
 public:
-    static inline ferrowind::DataHelper* DataHelper = nullptr;
+    ~Context() override;
 
-    /// Whether the offline income has been looked at since the process began.
+    static inline Context* Instance = nullptr;
+
+    /// Published by `TycoonDataHelper`, for as long as the save is open.
+    static inline ferrowind::DataHelper* DataHelper = nullptr;
+    static inline ferrowind::SavingHalper* SavingHalper = nullptr;
+    static inline ferrowind::DelayedCallback* DelayedCallback = nullptr;
+
+    /// Whether the offline income has been looked at since the game was launched.
     static inline bool IsTakePassiveMining = false;
+
+    ferrowind::SignalBus SignalBus;
+
+    /// Marks a second context, which destroys its node. Until then the services on that node must do nothing.
+    bool Redundant = false;
+
+protected:
+    void OnCreate() override;
+
+private:
+    static void PublishServicesOf(const Node* node);
 };
 
 }  // namespace ferrowind

@@ -22,11 +22,12 @@ public:
     virtual SaveData GetData() = 0;
 
     /// Inserts the record, or replaces the one of its type and name.
-    virtual void Save(Record dataObject) = 0;
-    virtual void Delete(const Record& dataObject) = 0;
+    virtual void Save(SavedRecord dataObject) = 0;
+    virtual void Delete(const SavedRecord& dataObject) = 0;
 
     /// Deletes the records of that type whose names sort after, or before, this one's and that meet every condition.
-    virtual void DeleteAll(const Record& dataObject, bool greater, std::span<const Condition> additionalParams) = 0;
+    virtual void DeleteAll(const SavedRecord& dataObject, bool greater,
+                           std::span<const Condition> additionalParams) = 0;
 
     /// Drops the pending changes and makes `data` all that is stored, in one step that is never left half done.
     virtual void Replace(const SaveData& data) = 0;

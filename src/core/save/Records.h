@@ -15,16 +15,16 @@ NAMED_ENUM(RecordType, PrefLong, HashedLong, HashedString, HashedDouble)
 using SavedValue = std::variant<std::int64_t, double, std::string>;
 
 /// A record of any type, as the database and the cloud copy see it.
-struct Record {
+struct SavedRecord {
     RecordType Type;
     std::string PrefName;
     SavedValue Value;
 
-    bool operator==(const Record&) const = default;
+    bool operator==(const SavedRecord&) const = default;
 };
 
 /// A whole saved game, in no particular order.
-using SaveData = std::vector<Record>;
+using SaveData = std::vector<SavedRecord>;
 
 /// Whether the type is stored with a `Hash`. That is part of both formats, but is always empty and never compared.
 constexpr bool IsHashed(RecordType type) {

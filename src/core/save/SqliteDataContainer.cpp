@@ -23,7 +23,7 @@ const std::string& SaveStatement(RecordType type) {
     return statements.at(type);
 }
 
-SaveDatabase::Command SaveCommand(Record record) {
+SaveDatabase::Command SaveCommand(SavedRecord record) {
     SaveDatabase::Command command{SaveStatement(record.Type)};
     command.Params.reserve(3);
     command.Params.emplace_back(std::move(record.PrefName));
@@ -52,15 +52,15 @@ SaveData SqliteDataContainer::GetData() {
     return std::exchange(_loaded, {});
 }
 
-void SqliteDataContainer::Save(Record dataObject) {
+void SqliteDataContainer::Save(SavedRecord dataObject) {
     Enqueue(SaveCommand(std::move(dataObject)));
 }
 
-void SqliteDataContainer::Delete(const Record& dataObject) {
+void SqliteDataContainer::Delete(const SavedRecord& dataObject) {
     Enqueue({fmt::format("DELETE FROM '{}' WHERE PrefName=?;", EnumName(dataObject.Type)), {dataObject.PrefName}});
 }
 
-void SqliteDataContainer::DeleteAll(const Record& dataObject, bool greater,
+void SqliteDataContainer::DeleteAll(const SavedRecord& dataObject, bool greater,
                                     std::span<const Condition> additionalParams) {
     Command command{fmt::format("DELETE FROM '{}' WHERE PrefName{}?", EnumName(dataObject.Type), greater ? '>' : '<'),
                     {dataObject.PrefName}};
@@ -77,7 +77,7 @@ void SqliteDataContainer::Replace(const SaveData& data) {
     for (const RecordType type : EnumValues<RecordType>()) {
         commands.push_back({fmt::format("DELETE FROM '{}';", EnumName(type))});
     }
-    for (const Record& record : data) commands.push_back(SaveCommand(record));
+    for (const SavedRecord& record : data) commands.push_back(SaveCommand(record));
 
     const std::scoped_lock lock(_queueLock);
     _commandsQueue.swap(commands);

@@ -23,9 +23,9 @@ public:
     ~SqliteDataContainer() override;
 
     SaveData GetData() override;
-    void Save(Record dataObject) override;
-    void Delete(const Record& dataObject) override;
-    void DeleteAll(const Record& dataObject, bool greater, std::span<const Condition> additionalParams) override;
+    void Save(SavedRecord dataObject) override;
+    void Delete(const SavedRecord& dataObject) override;
+    void DeleteAll(const SavedRecord& dataObject, bool greater, std::span<const Condition> additionalParams) override;
     void Replace(const SaveData& data) override;
     void OnPause() override;
 

@@ -1,0 +1,39 @@
+#include "engine/services/CloudStorage.h"
+
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
+
+namespace ferrowind {
+namespace {
+
+std::filesystem::path FileOf(const std::string& key) {
+    return Application::DataFolder() / "cloud" / key;
+}
+
+}  // namespace
+
+std::string FolderCloudStorage::GetString(const std::string& key) const {
+    return ReadFile(FileOf(key)).value_or("");
+}
+
+void FolderCloudStorage::SetString(const std::string& key, std::string value) {
+    _pending[key] = std::move(value);
+}
+
+void FolderCloudStorage::Synchronize(std::function<void(bool success)> answer) {
+    answer(WritePending());
+}
+
+bool FolderCloudStorage::WritePending() {
+    for (const auto& [key, value] : std::exchange(_pending, {})) {
+        if (ReplaceFile(FileOf(key), value)) continue;
+        Log::Warning("Cannot write {}", FileOf(key).string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ferrowind

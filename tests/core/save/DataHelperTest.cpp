@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "core/save/SaveDatabase.h"
+#include "core/save/TycoonDataHelper.h"
+#include "support/SaveTest.h"
+
+namespace ferrowind {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class DataHelperTest : public SaveTest {
+protected:
+    SaveData OnDisk() const { return SaveDatabase(_file).ReadAll(); }
+
+    const std::filesystem::path _file = _dataFolder.Path() / "save.db";
+};
+
+/// Saves something in each of the hooks that the store has to wait for.
+struct LastMinuteWriter : Component {
+    void OnPause(bool) override { Context::DataHelper->SetLong("paused", 1); }
+    void OnDestroy() override { Context::DataHelper->SetLong("destroyed", 1); }
+};
+
+TEST_F(DataHelperTest, ReadingAMissingNameLeavesNoTrace) {
+    EXPECT_EQ(Save().GetLong("a"), 0);
+    EXPECT_EQ(Save().GetDouble("a"), 0);
+    EXPECT_EQ(Save().GetString("a"), "");
+    EXPECT_EQ(Save().GetPrefLong("a"), 0);
+    EXPECT_TRUE(Save().GetData().empty());
+}
+
+TEST_F(DataHelperTest, EachTypeKeepsItsOwnValueOfANameAcrossARestart) {
+    Save().SetLong("a", 1);
+    Save().SetDouble("a", 0.1);
+    Save().SetString("a", "text");
+    Save().SetPrefLong("a", 2);
+    Save().SetLong("gone", 3);
+    Save().Delete(HashedLong{"gone"});
+    EXPECT_EQ(Save().Get<HashedLong>().size(), 1u);
+    RestartOnSameSave();
+    EXPECT_EQ(Save().GetLong("a"), 1);
+    EXPECT_EQ(Save().GetDouble("a"), 0.1);
+    EXPECT_EQ(Save().GetString("a"), "text");
+    EXPECT_EQ(Save().GetPrefLong("a"), 2);
+    EXPECT_EQ(Save().Get<HashedLong>("gone"), nullptr);
+}
+
+TEST_F(DataHelperTest, AppendsSaturateAndThenClamp) {
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t stored, added, min, max, expected;
+    } cases[] = {
+        {0, 5, kMin, kMax, 5},    {0, 5, 0, 3, 3},         {4, -10, 0, kMax, 0},
+        {kMax, 1, 0, kMax, kMax}, {kMin, -1, -7, 100, -7}, {0, 5, 10, 0, 10},
+    };
+    for (const auto& [stored, added, min, max, expected] : cases) {
+        Save().SetLong("a", stored);
+        EXPECT_EQ(Save().AppendLong("a", added, min, max), expected);
+        EXPECT_EQ(Save().GetLong("a"), expected);
+    }
+    Save().AppendPrefLong("a", kMax);
+    EXPECT_EQ(Save().AppendPrefLong("a", 1), kMax);
+    Save().AppendDouble("a", 1.7e308);
+    EXPECT_EQ(Save().AppendDouble("a", 1e308), std::numeric_limits<double>::max());
+}
+
+TEST_F(DataHelperTest, APauseWritesEverythingAndAResumeNothing) {
+    Context::Instance->GetNode().Add<LastMinuteWriter>();
+    _engine->SetPaused(true);
+    const Ticks pausedAt = Save().GetPauseTime();
+    EXPECT_EQ(DateTime::FromTicks(pausedAt), kStartTime);
+    EXPECT_THAT(OnDisk(),
+                testing::UnorderedElementsAre(SavedRecord{RecordType::HashedLong, "paused", 1},
+                                              SavedRecord{RecordType::HashedLong, "DataHelper_pause_time", pausedAt}));
+    _engine->SetPaused(false);
+    EXPECT_EQ(Save().GetPauseTime(), pausedAt);
+}
+
+TEST_F(DataHelperTest, TheStoreGoesDownAfterThoseWhoWriteToIt) {
+    Context::Instance->GetNode().Add<LastMinuteWriter>();
+    RestartOnSameSave();
+    EXPECT_EQ(Save().GetLong("destroyed"), 1);
+    EXPECT_EQ(DateTime::FromTicks(Save().GetPauseTime()), kStartTime);
+}
+
+TEST_F(DataHelperTest, ASecondContextLeavesTheFirstInCharge) {
+    const auto services = [] { return std::tuple(Context::Instance, Context::DataHelper, Context::SavingHalper); };
+    const auto before = services();
+    const Ref<Node> second = MakeContext();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(Application::Failure());
+    ASSERT_EQ(services(), before);
+
+    Save().SetLong("a", 1);
+    _engine->SetPaused(true);
+    EXPECT_THAT(OnDisk(), Contains(SavedRecord{RecordType::HashedLong, "a", 1}));
+}
+
+TEST_F(DataHelperTest, AnUnreadableSaveEndsTheProgramAndIsNotOverwritten) {
+    RestartEngine();
+    ASSERT_TRUE(ReplaceFile(_file, "Years of progress, in a form that nothing can read."));
+    MakeContext();
+    EXPECT_THAT(Application::Failure().value_or(""), HasSubstr(_file.string()));
+    Save().SetLong("new game", 1);
+    RestartEngine();
+    EXPECT_EQ(ReadFile(_file), "Years of progress, in a form that nothing can read.");
+}
+
+TEST_F(DataHelperTest, AGameIsRefusedASaveThatIsOpenAndGetsItOnceItIsClosed) {
+    RestartEngine();
+    {
+        DataHelper other = OpenSave(_dataFolder.Path());
+        other.SetLong("a", 1);
+        MakeContext();
+        EXPECT_THAT(Application::Failure().value_or(""), HasSubstr("another copy"));
+        Save().SetLong("a", 2);
+    }
+    RestartOnSameSave();
+    EXPECT_EQ(Save().GetLong("a"), 1);
+}
+
+}  // namespace
+}  // namespace ferrowind

@@ -1,0 +1,246 @@
+#include "core/save/SqliteDataContainer.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/base/Files.h"
+#include "support/ExpectedErrors.h"
+
+namespace ferrowind {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+namespace fs = std::filesystem;
+
+/// An interval that leaves all the writing to flushes.
+constexpr auto kNever = 1h;
+
+SavedRecord Long(std::string name, std::int64_t value = 0) {
+    return {RecordType::HashedLong, std::move(name), value};
+}
+
+/// Records that all hold the same number, so that a mixture of two generations shows.
+SaveData Generation(std::int64_t number, int size = 200) {
+    SaveData data;
+    for (int i = 0; i < size; ++i) data.push_back(Long(fmt::format("KEY_{}", i), number));
+    return data;
+}
+
+std::string BytesOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+class SqliteDataContainerTest : public testing::Test {
+protected:
+    /// What a second connection sees.
+    SaveData OnDisk() const { return SaveDatabase(_file).ReadAll(); }
+    SaveData Reopened() const { return SqliteDataContainer(_file).GetData(); }
+    void Execute(const char* sql) const { SQLite::Database(_file.string(), SQLite::OPEN_READWRITE).exec(sql); }
+    std::string Query(const char* sql) const { return SQLite::Database(_file.string()).execAndGet(sql).getString(); }
+
+    void Overwrite(std::streamoff offset, const std::string& bytes) const {
+        std::fstream(_file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << bytes;
+    }
+
+    /// Runs `write` in another process and kills that up to 20 ms after its first generation is stored.
+    void KillWhileWriting(std::chrono::milliseconds interval, void (*write)(IDataContainer&, std::int64_t)) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SqliteDataContainer container(_file, interval);
+            container.Replace(Generation(0));
+            container.OnPause();
+            close(ready[1]);
+            for (std::int64_t number = 1;; ++number) write(container, number);
+        }
+        close(ready[1]);
+        char nothing;
+        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(_chance() % 20'000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    TemporaryFolder _folder;
+    fs::path _file = _folder.Path() / "save.db";
+    std::mt19937 _chance;
+};
+
+TEST_F(SqliteDataContainerTest, ValuesComeBackExactlyFromFourTables) {
+    const SaveData data = {
+        {RecordType::PrefLong, "same", std::numeric_limits<std::int64_t>::min()},
+        Long("same", std::numeric_limits<std::int64_t>::max()),
+        {RecordType::HashedString, "same", "007"},
+        {RecordType::HashedString, "it's", std::string("\"Жук\"'); DROP TABLE HashedLong; --") + '\0' + "tail"},
+        {RecordType::HashedDouble, "same", 0.1 + 0.2},
+        {RecordType::HashedDouble, "whole", 3.0},
+        {RecordType::HashedDouble, "largest", std::numeric_limits<double>::max()},
+        {RecordType::HashedDouble, "infinite", -std::numeric_limits<double>::infinity()},
+    };
+    {
+        SqliteDataContainer container(_file, kNever);
+        container.Save(Long("same", 1));
+        for (const SavedRecord& record : data) container.Save(record);
+    }
+    EXPECT_THAT(Reopened(), UnorderedElementsAreArray(data));
+    EXPECT_EQ(Query("SELECT group_concat(name) FROM sqlite_master WHERE type = 'table'"),
+              "PrefLong,HashedLong,HashedString,HashedDouble");
+    EXPECT_EQ(Query("SELECT quote(Hash) FROM HashedLong"), "''");
+}
+
+TEST_F(SqliteDataContainerTest, NotANumberDoesNotSpoilTheSave) {
+    SqliteDataContainer(_file).Save({RecordType::HashedDouble, "money", std::nan("")});
+    EXPECT_THAT(Reopened(), ElementsAre(SavedRecord{RecordType::HashedDouble, "money", 0.0}));
+}
+
+TEST_F(SqliteDataContainerTest, TheWriterWritesUnasked) {
+    SqliteDataContainer container(_file, 5ms);
+    container.Save(Long("a", 1));
+    for (int tries = 0; tries < 2000 && OnDisk().empty(); ++tries) std::this_thread::sleep_for(5ms);
+    EXPECT_THAT(OnDisk(), ElementsAre(Long("a", 1)));
+}
+
+TEST_F(SqliteDataContainerTest, AFlushWaitsForThePassThatTheWriterHasBegun) {
+    SqliteDataContainer container(_file, 1ms);
+    for (std::int64_t number = 1; number <= 20; ++number) {
+        container.Replace(Generation(number, 2000));
+        std::this_thread::sleep_for(number * 100us);
+        container.OnPause();
+        ASSERT_EQ(Query("SELECT min(Value) FROM HashedLong"), std::to_string(number));
+    }
+}
+
+TEST_F(SqliteDataContainerTest, ReplacingDropsWhatWasStoredOrPendingButNotWhatFollows) {
+    SqliteDataContainer container(_file, kNever);
+    container.Save({RecordType::HashedDouble, "stored", 1.5});
+    container.OnPause();
+    container.Save(Long("pending"));
+    container.Replace({Long("given")});
+    container.Save(Long("later"));
+    container.OnPause();
+    EXPECT_THAT(OnDisk(), UnorderedElementsAre(Long("given"), Long("later")));
+}
+
+TEST_F(SqliteDataContainerTest, RangeDeletesSpareTheBoundAndWhatFailsACondition) {
+    SqliteDataContainer container(_file, kNever);
+    container.Replace({Long("a"), Long("b"), Long("c"), Long("d", 7), Long("e", 7), Long("f")});
+    container.DeleteAll(Long("b"), false, {});
+    container.DeleteAll(Long("d"), true, std::vector<IDataContainer::Condition>{{"Value", 7}});
+    container.Delete(Long("c"));
+    container.OnPause();
+    EXPECT_THAT(OnDisk(), UnorderedElementsAre(Long("b"), Long("d", 7), Long("f")));
+}
+
+TEST_F(SqliteDataContainerTest, AColumnIsAddedOnceWithItsDefault) {
+    SqliteDataContainer container(_file, kNever);
+    for (int twice = 0; twice < 2; ++twice) {
+        container.AddIntColumnIfNeed(RecordType::HashedLong, "Count");
+        container.AddStringColumnIfNeed(RecordType::HashedLong, "Note");
+    }
+    container.Save(Long("a"));
+    container.OnPause();
+    EXPECT_EQ(Query("SELECT quote(Count) || quote(Note) FROM HashedLong"), "0''");
+}
+
+TEST_F(SqliteDataContainerTest, AFailingStatementIsLoggedAndTheRestAreWritten) {
+    const ExpectedErrors errors;
+    SqliteDataContainer container(_file, kNever);
+    Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON HashedLong WHEN new.PrefName = 'bad' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (const char* name : {"before", "bad", "after"}) container.Save(Long(name));
+    container.OnPause();
+    EXPECT_THAT(OnDisk(), UnorderedElementsAre(Long("before"), Long("after")));
+    EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("refused")));
+}
+
+TEST_F(SqliteDataContainerTest, APassThatFindsTheDiskFullIsKeptAndTriedAgain) {
+    const ExpectedErrors errors;
+    SqliteDataContainer container(_file, kNever);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{fs::file_size(_file.string() + "-wal"), roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    container.Save(Long("kept", 1));
+    container.Save(Long("changed", 1));
+    container.OnPause();
+    container.Save(Long("changed", 2));
+    container.OnPause();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_TRUE(OnDisk().empty());
+
+    container.OnPause();
+    EXPECT_THAT(OnDisk(), UnorderedElementsAre(Long("kept", 1), Long("changed", 2)));
+    EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("Cannot write the save")));
+}
+
+TEST_F(SqliteDataContainerTest, AKilledProcessLeavesWholePasses) {
+    const auto saveAndFlush = [](IDataContainer& container, std::int64_t number) {
+        for (const SavedRecord& record : Generation(number)) container.Save(record);
+        container.OnPause();
+    };
+    const auto replace = [](IDataContainer& container, std::int64_t number) { container.Replace(Generation(number)); };
+
+    std::int64_t furthest = 0;
+    for (int round = 0; round < 40; ++round) {
+        ASSERT_NO_FATAL_FAILURE(round % 2 ? KillWhileWriting(1ms, replace) : KillWhileWriting(kNever, saveAndFlush));
+        const SaveData data = Reopened();
+        ASSERT_EQ(data.size(), Generation(0).size()) << "round " << round;
+        const auto number = std::get<std::int64_t>(data.front().Value);
+        for (const SavedRecord& record : data) ASSERT_EQ(record, Long(record.PrefName, number)) << "round " << round;
+        furthest = std::max(furthest, number);
+    }
+    EXPECT_GT(furthest, 0);
+}
+
+TEST_F(SqliteDataContainerTest, ADamagedSaveIsRefusedAndLeftAsItIs) {
+    constexpr int kPage = 4096;
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"not a database", [&] { std::ofstream(_file) << "These are not the bytes of a database."; }},
+        {"header wiped", [&] { Overwrite(0, std::string(100, '\0')); }},
+        {"cut short", [&] { fs::resize_file(_file, fs::file_size(_file) / 2); }},
+        {"a page of noise", [&] { Overwrite(3 * kPage, std::string(kPage, 'x')); }},
+        {"a name changed", [&] { Overwrite(static_cast<int>(BytesOf(_file).rfind("KEY_199")), "KEY_x"); }},
+        {"a column lost", [&] { Execute("ALTER TABLE HashedString DROP COLUMN Hash"); }},
+        {"text for a long", [&] { Execute("UPDATE HashedLong SET Value = 'many' WHERE PrefName = 'KEY_7'"); }},
+        {"text for a double", [&] { Execute("INSERT INTO HashedDouble VALUES('money', 'much', '')"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        _file = _folder.Path() / name / "save.db";
+        SqliteDataContainer(_file).Replace(Generation(1));
+        damage();
+        const std::string before = BytesOf(_file);
+        EXPECT_THROW(Reopened(), std::runtime_error) << name;
+        EXPECT_TRUE(BytesOf(_file) == before) << name;
+    }
+}
+
+TEST_F(SqliteDataContainerTest, AFolderServesOneGameAtATime) {
+    {
+        SqliteDataContainer first(_file);
+        EXPECT_THROW(Reopened(), std::runtime_error);
+        first.Save(Long("a"));
+    }
+    EXPECT_THAT(Reopened(), ElementsAre(Long("a")));
+}
+
+}  // namespace
+}  // namespace ferrowind
