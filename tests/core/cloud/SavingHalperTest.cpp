@@ -1,0 +1,157 @@
+#include "core/cloud/SavingHalper.h"
+
+#include <gmock/gmock.h>
+
+#include "core/cloud/GameStateUtils.h"
+#include "support/SaveTest.h"
+
+namespace ferrowind {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Answers only when the test makes it.
+struct SlowCloud final : CloudStorage {
+    std::string GetString(const std::string&) const override { return stored; }
+    void SetString(const std::string&, std::string value) override { stored = std::move(value); }
+    void Synchronize(std::function<void(bool)> answer) override { finish = std::move(answer); }
+
+    std::string stored;
+    std::function<void(bool)> finish;
+};
+
+/// A piece of the old scene that saves at every chance.
+struct Meddler final : Component {
+    static void Meddle() { Context::DataHelper->SetLong("meddled", 1); }
+    void Start() override { Every(0, 0.1f, Meddle); }
+    void Update() override { Meddle(); }
+    void OnDestroy() override { Meddle(); }
+};
+
+class SavingHalperTest : public SaveTest {
+protected:
+    auto Report() {
+        return [this](bool success) { _reports.push_back(success); };
+    }
+
+    SlowCloud& UseSlowCloud() {
+        auto owned = std::make_unique<SlowCloud>();
+        SlowCloud& cloud = *owned;
+        Context::SavingHalper = &Context::Instance->GetNode().Add<SavingHalper>(std::move(owned));
+        return cloud;
+    }
+
+    const std::filesystem::path _copy = _dataFolder.Path() / "cloud" / "data";
+    std::vector<bool> _reports;
+};
+
+TEST_F(SavingHalperTest, ALoadBringsBackTheSavedGameAndNothingOfTheOldOne) {
+    Save().SetDouble("money", 0.1 + 0.2);
+    Context::SavingHalper->SaveGame(Report());
+    Save().SetDouble("money", 5);
+    Save().SetString("later", "text");
+    Node::Create("old scene").Add<Meddler>();
+    Step();
+
+    double moneyWhenApplied = 0;
+    SavingHalper::OnDataApplied.Add(Context::Instance, [&] { moneyWhenApplied = Save().GetDouble("money"); });
+    Context::SavingHalper->LoadCloudData(Report());
+    RunFor(1);
+    EXPECT_THAT(_reports, ElementsAre(true, true));
+    EXPECT_FALSE(Context::SavingHalper->InAction());
+    EXPECT_EQ(moneyWhenApplied, 0.1 + 0.2);
+
+    RestartOnSameSave();
+    EXPECT_EQ(Save().GetDouble("money"), 0.1 + 0.2);
+    EXPECT_EQ(Save().GetString("later"), "");
+    EXPECT_EQ(Save().GetLong("meddled"), 0);
+}
+
+TEST_F(SavingHalperTest, ACopyIsAppliedOnlyOnce) {
+    Context::SavingHalper->SaveGame(Report());
+    Context::SavingHalper->LoadCloudData(Report());
+    Step();
+    Save().SetLong("earned since", 1);
+    Scene::Load(Scene::Name());
+    Step();
+    EXPECT_EQ(Save().GetLong("earned since"), 1);
+}
+
+TEST_F(SavingHalperTest, AMissingOrDamagedCopyReportsFalseAndChangesNothing) {
+    const auto afterGoodRecords = [](std::string_view type, std::string_view records) {
+        return fmt::format(R"({{"Library.Data.PrefLong":"[{{\"PrefName\":\"a\",\"Value\":1}}]","Library.Data.{}":{}}})",
+                           type, records);
+    };
+    const std::string copies[] = {
+        "",
+        "{}",
+        "[]",
+        "null",
+        "not JSON",
+        R"({"SavingHelper_save_time":"1","Library.Data.Future":"[]"})",
+        R"({"Library.Data.HashedLong":"[]")",
+        R"({"Deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"Next":1})",
+        afterGoodRecords("HashedLong", "7"),
+        afterGoodRecords("HashedLong", R"("{}")"),
+        afterGoodRecords("HashedLong", R"("[null]")"),
+        afterGoodRecords("HashedLong", R"("[{\"PrefName\":\"b\",\"Val")"),
+        afterGoodRecords("HashedLong", R"("[{\"Value\":1}]")"),
+        afterGoodRecords("HashedLong", R"("[{\"PrefName\":\"b\"}]")"),
+        afterGoodRecords("HashedLong", R"("[{\"PrefName\":\"b\",\"Value\":1.5}]")"),
+        afterGoodRecords("HashedLong", R"("[{\"PrefName\":\"b\",\"Value\":9223372036854775808}]")"),
+        afterGoodRecords("HashedDouble", R"("[{\"PrefName\":\"b\",\"Value\":\"much\"}]")"),
+        afterGoodRecords("HashedString", R"("[{\"PrefName\":\"b\",\"Value\":1}]")"),
+    };
+    Save().SetLong("progress", 7);
+    const SaveData before = Save().GetData();
+    const Ref<Node> scenery = Node::Create("scenery");
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(copy.substr(0, 200));
+        ASSERT_TRUE(copy.empty() || ReplaceFile(_copy, copy));
+        Context::SavingHalper->LoadCloudData(Report());
+        Step();
+        EXPECT_THAT(std::exchange(_reports, {}), ElementsAre(false));
+        EXPECT_EQ(Save().GetData(), before);
+        EXPECT_TRUE(scenery);
+    }
+}
+
+TEST_F(SavingHalperTest, OneOperationRunsAtATime) {
+    SlowCloud& cloud = UseSlowCloud();
+    Context::SavingHalper->SaveGame(Report());
+    Context::SavingHalper->SaveGame(Report());
+    Context::SavingHalper->LoadCloudData(Report());
+    EXPECT_THAT(_reports, ElementsAre(false));
+    cloud.finish(true);
+    EXPECT_THAT(_reports, ElementsAre(false, true));
+    EXPECT_FALSE(Context::SavingHalper->InAction());
+}
+
+TEST_F(SavingHalperTest, ALoadThatCannotReachTheCloudReportsNothing) {
+    SlowCloud& cloud = UseSlowCloud();
+    Context::SavingHalper->LoadCloudData(Report());
+    cloud.finish(false);
+    EXPECT_THAT(_reports, IsEmpty());
+    EXPECT_FALSE(Context::SavingHalper->InAction());
+}
+
+TEST_F(SavingHalperTest, ASaveThatCannotBeWrittenReportsFalse) {
+    ASSERT_TRUE(ReplaceFile(_copy.parent_path(), "a file in the folder's place"));
+    Context::SavingHalper->SaveGame(Report());
+    EXPECT_THAT(_reports, ElementsAre(false));
+}
+
+TEST_F(SavingHalperTest, TheSaveTimeIsLocalAndADashWhenThereIsNone) {
+    for (const Ticks none : {Ticks{0}, Ticks{-1}, DateTime::kMaxTicks + 1}) {
+        GameStateUtils::SetSaveTime(none);
+        EXPECT_EQ(GameStateUtils::GetSaveTime(), "-");
+    }
+    setenv("TZ", "EAST-3", 1);
+    tzset();
+    GameStateUtils::SetSaveTime();
+    EXPECT_EQ(GameStateUtils::GetSaveTime(), "2030-01-15 15:00:00");
+}
+
+}  // namespace
+}  // namespace ferrowind
