@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/config/GameRemoteConfig.h"
 #include "tutorials/progress/TutorialTypes.h"
 
 namespace ferrowind::AnalyticsUtils {
@@ -20,6 +21,12 @@ void SendGameEvent(EVENT_TYPE eventType, std::string_view postfix) {
 
 void SendTutorEvent(TUTOR_MAIN event) {
     SendEvent("TUTOR_" + EnumName(event), "tutor");
+}
+
+std::map<std::string, std::int64_t> InitializeRemoteConfig() {
+    std::map<std::string, std::int64_t> defaults;
+    for (const auto& [key, value] : GameRemoteConfig::listCfg) defaults[EnumName(key)] = value;
+    return defaults;
 }
 
 }  // namespace ferrowind::AnalyticsUtils

@@ -34,25 +34,11 @@ using EventProperties = std::map<std::string_view, AnalyticsValue>;
 /// Where the features describe what the player does. No analytics service is connected: nothing leaves the game.
 namespace AnalyticsUtils {
 
-NAMED_ENUM(EVENT_TYPE,
-    FIRST_OPEN_LOCATION_ = 0,
-    PREMSHOP_OPEN = 5,
-    RATE_US_ = 10,
-    MINE_PURCHASE_FACTORY_PICK = 15,
-    MINE_PURCHASE_FACTORY_BOMB = 20,
-    MINE_PURCHASE_FACTORY_DYNAMITE = 25,
-    MINE_FACTORYS_UPGRADES_LVL_ = 30,
-    GETTING_BLUEPRINT = 35,
-    BUY_FLOOR_ = 40,
-    TAKE_FREE_5_DIAMONDS = 45,
-    SHOW_START_PACK_DIALOG = 50,
-    RETENTION_D1 = 55,
-    RETENTION_D3 = 56,
-    TUTOR_DIALOG_1 = 71,
-    TUTOR_DIALOG_2 = 72,
-    TUTOR_DIALOG_3 = 73,
-    TUTOR_DIALOG_4 = 74,
-    TUTOR_COLLECT_5_PRODUCT_A = 75)
+NAMED_ENUM(EVENT_TYPE, FIRST_OPEN_LOCATION_ = 0, PREMSHOP_OPEN = 5, RATE_US_ = 10, MINE_PURCHASE_FACTORY_PICK = 15,
+           MINE_PURCHASE_FACTORY_BOMB = 20, MINE_PURCHASE_FACTORY_DYNAMITE = 25, MINE_FACTORYS_UPGRADES_LVL_ = 30,
+           GETTING_BLUEPRINT = 35, BUY_FLOOR_ = 40, TAKE_FREE_5_DIAMONDS = 45, SHOW_START_PACK_DIALOG = 50,
+           RETENTION_D1 = 55, RETENTION_D3 = 56, TUTOR_DIALOG_1 = 71, TUTOR_DIALOG_2 = 72, TUTOR_DIALOG_3 = 73,
+           TUTOR_DIALOG_4 = 74, TUTOR_COLLECT_5_PRODUCT_A = 75)
 
 /// Whether an analytics service has started, which none does.
 inline bool Initialized = false;
@@ -65,6 +51,9 @@ void SendEvent(std::string_view eventType, const EventProperties& properties = {
 void SendEvent(std::string_view event, std::string_view parameter);
 void SendGameEvent(EVENT_TYPE eventType, std::string_view postfix = "");
 void SendTutorEvent(TUTOR_MAIN event);
+
+/// The built-in tunable numbers by name, as a configuration service would take them for its defaults.
+std::map<std::string, std::int64_t> InitializeRemoteConfig();
 
 }  // namespace AnalyticsUtils
 }  // namespace ferrowind

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/analytics/AnalyticsUtils.h"
+#include "core/config/RemoteController.h"
+#include "support/EngineTest.h"
+
 namespace ferrowind {
 namespace {
 
@@ -12,6 +16,18 @@ TEST(GameRemoteConfigTest, AnswersBeforeAndAfterAnyNumberOfInitialisations) {
         GameRemoteConfig::Initialize();
         EXPECT_THAT(GameRemoteConfig::eventsIds, testing::ElementsAre(0, 1));
     }
+}
+
+using RemoteControllerTest = EngineTest;
+
+TEST_F(RemoteControllerTest, WaitsForTheAnalyticsServiceToOfferItTheDefaults) {
+    const auto& controller = Make<RemoteController>("<node><RemoteController/></node>");
+    RunFor(3.5f);
+    EXPECT_TRUE(controller.Waiting());
+    AnalyticsUtils::Initialized = true;
+    RunFor(1);
+    EXPECT_FALSE(controller.Waiting());
+    EXPECT_THAT(AnalyticsUtils::InitializeRemoteConfig(), testing::Contains(testing::Pair("Inter_interval_n", 121)));
 }
 
 }  // namespace
