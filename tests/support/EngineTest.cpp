@@ -10,6 +10,7 @@
 namespace ferrowind {
 
 EngineTest::EngineTest() {
+    setenv("LC_ALL", "C", 1);
     setenv("TZ", "UTC", 1);
     tzset();
     Clock::Simulate(kStartTime.ToTicks());
