@@ -8,6 +8,7 @@
 #include "engine/content/Preferences.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 
 namespace ferrowind {
 
@@ -21,6 +22,7 @@ Engine::Engine(LaunchOptions options) {
 Engine::~Engine() {
     Scene::ShutDown();
     Routines::StopAll();
+    Tweens::KillAll();
     Preferences::Save();
 }
 
@@ -31,6 +33,7 @@ void Engine::Step(float seconds) {
     Scene::RunUpdate();
     Routines::Update();
     Canvas::FitAll();
+    Tweens::Update();
     Scene::RunLateUpdate();
     Routines::EndFrame();
     EndFrame();

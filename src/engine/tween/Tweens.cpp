@@ -188,8 +188,9 @@ Tween ShakeScale(Node& node, Vec2 strength, float duration, int vibrato) {
 }
 
 Tween ShakeRotation(Node& node, float degrees, float duration, int vibrato) {
-    return Oscillate(node, kRotation, duration, vibrato,
-                     [degrees](int index) { return (index % 2 == 0 ? degrees : -degrees) * Random::Range(0.5f, 1.0f); });
+    return Oscillate(node, kRotation, duration, vibrato, [degrees](int index) {
+        return (index % 2 == 0 ? degrees : -degrees) * Random::Range(0.5f, 1.0f);
+    });
 }
 
 Tween Tint(Graphic& graphic, Color to, float duration) {
