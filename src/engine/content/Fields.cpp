@@ -107,8 +107,12 @@ void Fields::Fill(const Element& element, Node* scope) const {
     for (const Element& child : element.children) fill(child.name, {{}, &child, child.where, scope});
 
     for (std::size_t index = 0; index < _fields.size(); ++index) {
-        if (!_fields[index].required || filled[index]) continue;
-        throw ContentError(element.where, fmt::format("{} needs {}", element.name, _fields[index].name));
+        if (filled[index]) continue;
+        const Field& field = _fields[index];
+        if (field.required) throw ContentError(element.where, fmt::format("{} needs {}", element.name, field.name));
+        for (const auto& [name, fallback] : _fallbacks) {
+            if (name == field.name) fallback();
+        }
     }
 }
 

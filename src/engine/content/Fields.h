@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -50,6 +51,11 @@ public:
         _fields.push_back({name, &member, &Read<T>, &Copy<T>, false});
     }
 
+    /// For a default that depends on other fields: runs once all are read, if the file left this one out.
+    void Otherwise(std::string_view name, std::function<void()> fallback) {
+        _fallbacks.emplace_back(name, std::move(fallback));
+    }
+
     template <class Described>
     static Fields Of(Described& described) {
         Fields fields;
@@ -77,6 +83,7 @@ private:
     static void Copy(void* member, const void* original, const CloneMap& clones);
 
     std::vector<Field> _fields;
+    std::vector<std::pair<std::string_view, std::function<void()>>> _fallbacks;
 };
 
 /// A plain struct that content fills from an element of its own.
