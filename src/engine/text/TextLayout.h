@@ -13,6 +13,14 @@ namespace ferrowind {
 NAMED_ENUM(TextAlign, left, center, right)
 NAMED_ENUM(TextVAlign, top, middle, bottom)
 
+/// The fraction of a box's width, or of its height from the bottom, that the text holds on to.
+constexpr float AlignedAt(TextAlign align) {
+    return static_cast<float>(align) / 2;
+}
+constexpr float AlignedAt(TextVAlign align) {
+    return 1 - static_cast<float>(align) / 2;
+}
+
 enum class FontWeight : std::uint8_t { Bold, Black };
 
 /// How a text is to be set. Lengths are pixels.
@@ -27,6 +35,10 @@ struct TextFormat {
     bool wrap = false;
     /// Shrinks the text until it fits the room.
     bool fit = true;
+    /// Obeys tags.
+    bool rich = true;
+    /// Gives all digits one width, so that a running number stands still.
+    bool tabular = false;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -45,7 +57,7 @@ struct PlacedGlyph {
 
 /// A text, shaped and broken into lines.
 struct TextLayout {
-    static TextLayout Of(std::string_view markup, const TextFormat& format);
+    static TextLayout Of(std::string_view text, const TextFormat& format);
 
     /// White space has none.
     std::vector<PlacedGlyph> glyphs;

@@ -23,6 +23,7 @@ NAMED_ENUM(LabelStyle, title, body, strong)
 class Label final : public Graphic {
 public:
     static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+    static constexpr Color kInk = Color::Hex(0x2b2140);
 
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) override;
@@ -45,7 +46,7 @@ public:
     void SetAlign(TextAlign align) { _format.align = align; }
     void SetOutlineColor(const Color& color) { _outlineColor = color; }
     /// Whether tags are obeyed; off for what the player typed.
-    void SetRich(bool rich);
+    void SetRich(bool rich) { _format.rich = rich; }
     /// Among the sprites of the world.
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }
@@ -81,8 +82,7 @@ private:
     TextVAlign _valign = TextVAlign::middle;
     /// Negative for the style's own.
     float _outline = -1;
-    Color _outlineColor = Color::Hex(0x2b2140);
-    bool _rich = true;
+    Color _outlineColor = kInk;
     int _order = 0;
     int _visibleCharacters = kAllCharacters;
 
