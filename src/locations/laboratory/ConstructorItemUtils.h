@@ -31,6 +31,8 @@ private:
 /// The store of the laboratory's twelve blueprints, each of six parts that are found one at a time.
 class ConstructorItemUtils {
 public:
+    static constexpr int kPartsPerItem = 6;
+
     static void Initialize();
     static void ClearProgress();
 

@@ -1,0 +1,116 @@
+#include "locations/mine/MineUtils.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Context.h"
+#include "core/save/DataHelper.h"
+
+namespace ferrowind {
+namespace {
+
+constexpr auto STR_TOOLS_COUNT = "TOOLS_COUNT_";
+constexpr auto STR_TIME_START_CREATE = "TIME_START_CREATE_";
+constexpr auto STR_FIRST_TAKE_TOOL = "FIRST_TAKE_TOOL_";
+constexpr auto STR_LVL_BUILDINGS = "LVL_BUILDINGS_";
+constexpr auto STR_BEST_SCORE_IN_MINE = "BEST_SCORE_IN_MINE_";
+
+struct StartingTools {
+    MineGameToolType tool;
+    std::int64_t count;
+};
+
+constexpr StartingTools kStartingTools[] = {
+    {MineGameToolType::PICK, 10},
+    {MineGameToolType::DYNAMITE, 5},
+    {MineGameToolType::BOMB, 3},
+};
+
+std::int64_t Load(const char* prefix, NamedEnum auto owner) {
+    return Context::DataHelper->GetLong(prefix + EnumName(owner));
+}
+
+void Save(const char* prefix, NamedEnum auto owner, std::int64_t value) {
+    Context::DataHelper->SetLong(prefix + EnumName(owner), value);
+}
+
+}  // namespace
+
+void MineUtils::Initialize() {
+    for (const auto& [tool, startingCount] : kStartingTools) {
+        const std::int64_t count = Load(STR_TOOLS_COUNT, tool);
+        const bool isFirstTake = count == 0 && Load(STR_FIRST_TAKE_TOOL, tool) == 0;
+        if (isFirstTake) Save(STR_FIRST_TAKE_TOOL, tool, 1);
+        SaveCountTools(tool, isFirstTake ? startingCount : count);
+        SetStartCreateTool(tool, Load(STR_TIME_START_CREATE, tool));
+    }
+    for (const MINE_BUILDING_TYPE plant : EnumValues<MINE_BUILDING_TYPE>()) {
+        SaveLvlBuildings(plant, Load(STR_LVL_BUILDINGS, plant));
+    }
+    _bestScoreInMine = Context::DataHelper->GetLong(STR_BEST_SCORE_IN_MINE);
+}
+
+void MineUtils::ClearProgress() {
+    for (const MineGameToolType tool : EnumValues<MineGameToolType>()) {
+        SaveCountTools(tool, 0);
+        SetStartCreateTool(tool, 0);
+    }
+    for (const MINE_BUILDING_TYPE plant : EnumValues<MINE_BUILDING_TYPE>()) SaveLvlBuildings(plant, 0);
+    SetBestScore(0);
+}
+
+std::int64_t MineUtils::GetCountTools(MineGameToolType type) {
+    return _usedTools[type];
+}
+
+void MineUtils::AppendUsedTools(MineGameToolType type, std::int64_t amount) {
+    SaveCountTools(type, SaturatingAdd(GetCountTools(type), amount));
+}
+
+void MineUtils::SaveCountTools(MineGameToolType type, std::int64_t count) {
+    _usedTools[type] = count;
+    Save(STR_TOOLS_COUNT, type, count);
+}
+
+Ticks MineUtils::GetStartCreateTool(MineGameToolType type) {
+    const Ticks start = _timeStartCreateTools[type];
+    const Ticks now = Clock::UtcNow();
+    if (start != 0 && start <= now) return start;
+    SetStartCreateTool(type, now);
+    return now;
+}
+
+void MineUtils::SetStartCreateTool(MineGameToolType type, Ticks startTime) {
+    _timeStartCreateTools[type] = startTime;
+    Save(STR_TIME_START_CREATE, type, startTime);
+}
+
+std::int64_t MineUtils::GetLvlBuildings(MINE_BUILDING_TYPE type) {
+    return _lvlBuildings[type];
+}
+
+void MineUtils::SetLvlBuildings(MINE_BUILDING_TYPE type, std::int64_t lvl) {
+    SaveLvlBuildings(type, SaturatingAdd(GetLvlBuildings(type), lvl));
+}
+
+void MineUtils::SetFullLvlBuildings(MINE_BUILDING_TYPE type) {
+    SaveLvlBuildings(type, kMaxPlantLevel);
+}
+
+void MineUtils::SaveLvlBuildings(MINE_BUILDING_TYPE type, std::int64_t lvl) {
+    _lvlBuildings[type] = std::clamp<std::int64_t>(lvl, 0, kMaxPlantLevel);
+    Save(STR_LVL_BUILDINGS, type, _lvlBuildings[type]);
+}
+
+void MineUtils::SetBestScore(std::int64_t score) {
+    _bestScoreInMine = score;
+    Context::DataHelper->SetLong(STR_BEST_SCORE_IN_MINE, score);
+}
+
+std::int64_t MineUtils::AppendMinedPrize(REWARD_TYPE type, std::int64_t amount) {
+    std::int64_t& total = _minedPrizes[type];
+    total = SaturatingAdd(total, amount);
+    return total;
+}
+
+}  // namespace ferrowind
