@@ -8,6 +8,7 @@
 #include "core/bus/Signals.h"
 #include "core/save/DataHelper.h"
 #include "engine/content/Localization.h"
+#include "engine/scene/Application.h"
 #include "tutorials/progress/StepTable.h"
 
 namespace ferrowind {
@@ -99,7 +100,7 @@ void SaveReward(RewardsTutorial& reward, TutorialRewardState state) {
 }
 
 std::string VersionKey() {
-    return VERSION_CHECK + std::string(Application::Version());
+    return VERSION_CHECK + Application::Version();
 }
 
 }  // namespace
@@ -179,7 +180,7 @@ const RewardsTutorial* TutorialUtils::GetActiveTutorialReward() {
 void TutorialUtils::SetStateTutorialReward(TUTOR_MAIN id, TutorialRewardState state) {
     const auto reward = std::ranges::find(rewardsTutorials, id, &RewardsTutorial::TutorMain);
     if (reward != rewardsTutorials.end()) SaveReward(*reward, state);
-    Context::SignalBus.Fire<UpdateTaskTutorSignal>();
+    Context::Instance->SignalBus.Fire<UpdateTaskTutorSignal>();
 }
 
 void TutorialUtils::SetStateTutorialReward(TUTOR_MAIN id) {
