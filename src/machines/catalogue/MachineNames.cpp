@@ -3,6 +3,7 @@
 #include "engine/content/Localization.h"
 #include "machines/catalogue/MachineUtils.h"
 #include "state/map/LocationUtils.h"
+#include "state/text/LetterCase.h"
 
 namespace ferrowind {
 namespace {

@@ -15,6 +15,11 @@ NAMED_ENUM(ROBOT_TYPE,
     NORMAL = 0,
     FAST = 1,
     PREMIUM = 5)
+
+/// The side of the dome that a robot works on.
+NAMED_ENUM(SIDE,
+    FRONT = 1,
+    LATERAL = 2)
 // clang-format on
 
 }  // namespace ferrowind

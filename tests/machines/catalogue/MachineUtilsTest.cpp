@@ -5,6 +5,7 @@
 #include "engine/content/Localization.h"
 #include "progression/tasks/TasksUtils.h"
 #include "state/map/LocationUtils.h"
+#include "state/text/LetterCase.h"
 #include "support/BusLog.h"
 #include "support/GameTest.h"
 #include "support/Machines.h"
