@@ -55,7 +55,8 @@ CONSTRUCTOR_ITEM_TYPE DrawItem(bool isMapMissing) {
     if (roll <= kLastCostumeRoll) return FIRST_COSTUME;
     if (roll <= kLastDroneRoll) return DRON;
     if (roll > kLastMachineRoll && isMapMissing) return MAP_SWAMP;
-    return static_cast<CONSTRUCTOR_ITEM_TYPE>(Random::Range(EnumValue(MACHINE_SWAMP_1), EnumValue(MACHINE_SWAMP_9) + 1));
+    return static_cast<CONSTRUCTOR_ITEM_TYPE>(
+        Random::Range(EnumValue(MACHINE_SWAMP_1), EnumValue(MACHINE_SWAMP_9) + 1));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct DiamondSlot {
 /// One figure in which a machine departs from its line.
 struct Exception {
     MACHINE_TYPE machine;
-    double MachineFigures::* figure;
+    double MachineFigures::*figure;
     double value;
 };
 

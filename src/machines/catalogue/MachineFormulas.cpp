@@ -102,9 +102,9 @@ double MachineUtils::GetMachinePrice(MACHINE_TYPE type, int machineLVL, const Se
     }
     if (currency == MONEY_TYPE::DIAMOND && machineLVL == 0) return kDiamondPurchasePrice;
 
-    const double basePrice = type == kMain
-                                 ? static_cast<double>(MainStepPrice(machineLVL))
-                                 : machine.GetInitialPrice() * std::pow(machine.GetPriceCoefficient(), machineLVL - 1.0);
+    const double basePrice =
+        type == kMain ? static_cast<double>(MainStepPrice(machineLVL))
+                      : machine.GetInitialPrice() * std::pow(machine.GetPriceCoefficient(), machineLVL - 1.0);
     return RoundHalfEven(LocalPrice(type, basePrice));
 }
 

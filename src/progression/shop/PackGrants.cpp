@@ -40,7 +40,12 @@ constexpr OneTimeContents kOneTimeContents[] = {
     {.pack = TICKETS_PACK_3, .tickets = 25},
     {.pack = TICKETS_PACK_4, .tickets = 50},
     {.pack = START_PACK, .noAdsDays = 7, .diamonds = 50, .money = 1'200'000, .uniqueChests = 5},
-    {.pack = START_PACK_7DAYNOADS, .tickets = 10, .noAdsDays = 7, .diamonds = 50, .money = 1'000'000, .uniqueChests = 5},
+    {.pack = START_PACK_7DAYNOADS,
+     .tickets = 10,
+     .noAdsDays = 7,
+     .diamonds = 50,
+     .money = 1'000'000,
+     .uniqueChests = 5},
 };
 
 constexpr int kSpecialOfferDiamonds = 150;

@@ -50,18 +50,23 @@ TEST_F(SetupsTest, EachTableReadsItsRecords) {
                   R"(<_buildings><row BuildingType="PUMP" SpriteBuilding="{0}" SpriteAllBuilding="{1}"/></_buildings>)")
                   .GetSpriteAllBuilding(BUILDING_TYPE::PUMP),
               _second);
-    EXPECT_EQ(Read<ChestIconsSetup>(R"(<_icons><row ChestType="RARE" Icon="{0}"/></_icons>)").GetIconChest(CHEST_TYPE::RARE),
-              _first);
+    EXPECT_EQ(
+        Read<ChestIconsSetup>(R"(<_icons><row ChestType="RARE" Icon="{0}"/></_icons>)").GetIconChest(CHEST_TYPE::RARE),
+        _first);
     EXPECT_EQ(Read<CostumeSetup>(R"(<_icons><row CostumeType="GOLD" BigIcon="{0}" MiniIcon="{1}"/></_icons>)")
                   .GetCostumeMiniIcon(COSTUME_TYPE::GOLD),
               _second);
-    EXPECT_EQ(Read<MainMachineSetup>(R"(<_mashines><row LvlMachine="7" MiniIcon="{0}"/></_mashines>)").GetMachineIconMain(7),
+    EXPECT_EQ(
+        Read<MainMachineSetup>(R"(<_mashines><row LvlMachine="7" MiniIcon="{0}"/></_mashines>)").GetMachineIconMain(7),
+        _first);
+    EXPECT_EQ(
+        Read<SceneIconsSetup>(R"(<_icons><row LocationType="SWAMP" ProductType="PRODUCT_C" Icon="{0}"/></_icons>)")
+            .GetProductIcon(PRODUCT_TYPE::PRODUCT_C),
+        _first);
+    EXPECT_EQ(
+        Read<ModeMachineIcons>(R"(<_icons><row Indexmachine="2" Icon="{0}"/></_icons>)")._icons.at(0).Indexmachine, 2);
+    EXPECT_EQ(Read<PremiumIconSetup>(R"(<_icons><row PremiumType="VIP" Icon="{0}"/></_icons>)")._icons.at(0).Icon,
               _first);
-    EXPECT_EQ(Read<SceneIconsSetup>(R"(<_icons><row LocationType="SWAMP" ProductType="PRODUCT_C" Icon="{0}"/></_icons>)")
-                  .GetProductIcon(PRODUCT_TYPE::PRODUCT_C),
-              _first);
-    EXPECT_EQ(Read<ModeMachineIcons>(R"(<_icons><row Indexmachine="2" Icon="{0}"/></_icons>)")._icons.at(0).Indexmachine, 2);
-    EXPECT_EQ(Read<PremiumIconSetup>(R"(<_icons><row PremiumType="VIP" Icon="{0}"/></_icons>)")._icons.at(0).Icon, _first);
 }
 
 TEST_F(SetupsTest, ARobotMustMatchInSideAndType) {
