@@ -18,9 +18,6 @@
 
 namespace ferrowind {
 
-enum class CHEST_PRIZE_TYPE : int;
-enum class PREMIUM_PURCHASE_BONUS_DESCRIPTION : int;
-
 /// The economy's numbers. Some answers take the player's state into account: costume, VIP, floors, plants, mining.
 /// Times are whole seconds unless they are `Ticks`. A key outside its table gets a neutral answer.
 class GameBalance {

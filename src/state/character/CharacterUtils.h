@@ -53,7 +53,7 @@ public:
     /// In the order collected. The list keeps its address through loads and wipes.
     static const std::vector<COSTUME_PART>& GetCostumeParts(COSTUME_TYPE type);
     static void AddCostumePart(COSTUME_TYPE type, COSTUME_PART part);
-    /// Forgets the saved parts and the costume marker.
+    /// Forgets the parts of every costume, and the costume marker.
     static void ClearCostumeParts();
 };
 

@@ -28,6 +28,18 @@ NAMED_ENUM(STATE_CELL_CHEST,
     CLOSE = 2,
     FREE = 5,
     OPPENING = 10)
+
+/// What a chest can hold. `DRAWING` is a blueprint part.
+NAMED_ENUM(CHEST_PRIZE_TYPE,
+    NONE = 0,
+    MONEY = 1,
+    DIAMOND = 2,
+    FULL_ENERGY = 5,
+    DRAWING = 15,
+    PACK_MINE_TOOLS = 20,
+    BONUS_MINING_X4 = 50,
+    BONUS_MINING_X6 = 52,
+    BONUS_MINING_X10 = 54)
 // clang-format on
 
 }  // namespace ferrowind

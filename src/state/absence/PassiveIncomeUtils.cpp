@@ -1,0 +1,47 @@
+#include "state/absence/PassiveIncomeUtils.h"
+
+#include "core/Context.h"
+#include "core/save/DataHelper.h"
+#include "state/balance/GameBalance.h"
+
+namespace ferrowind {
+namespace {
+
+/// UTC ticks, saved as a double.
+constexpr std::string_view LAST_CHECK_KEY = "PASSIVE_INCOME_LAST_CHECK";
+
+constexpr float kMaxPaidSeconds = 3 * 60 * 60;
+
+float _timeOutSeconds = 0;
+float _timeAllSeconds = 0;
+
+void RestartTimeBase() { Context::DataHelper->SetDouble(LAST_CHECK_KEY, static_cast<double>(Clock::UtcNow())); }
+
+}  // namespace
+
+void PassiveIncomeUtils::Initialize() {
+    _timeAllSeconds = CalculateTimeOutSeconds();
+    _timeOutSeconds = std::min(_timeAllSeconds, kMaxPaidSeconds);
+    if (Context::DataHelper->GetDouble(LAST_CHECK_KEY) == 0) RestartTimeBase();
+}
+
+void PassiveIncomeUtils::ClearProgress() { Context::DataHelper->SetDouble(LAST_CHECK_KEY, 0); }
+
+float PassiveIncomeUtils::CalculateTimeOutSeconds() {
+    const double lastCheck = Context::DataHelper->GetDouble(LAST_CHECK_KEY);
+    if (lastCheck == 0) return 0;
+    return static_cast<float>((static_cast<double>(Clock::UtcNow()) - lastCheck) / kTicksPerSecond);
+}
+
+float PassiveIncomeUtils::GetTimeOutSeconds() { return _timeOutSeconds; }
+
+float PassiveIncomeUtils::GetAllTimeOutSeconds() { return _timeAllSeconds; }
+
+double PassiveIncomeUtils::GetPruductCount() { return std::floor(GameBalance::GetProductPassiveIncomePerSeconds() * _timeOutSeconds); }
+
+void PassiveIncomeUtils::SetTimeOutSecondsZero() {
+    _timeOutSeconds = 1;
+    RestartTimeBase();
+}
+
+}  // namespace ferrowind

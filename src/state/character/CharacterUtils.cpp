@@ -1,0 +1,187 @@
+#include "state/character/CharacterUtils.h"
+
+#include "core/analytics/AnalyticsUtils.h"
+#include "core/bus/Messenger.h"
+#include "progression/shop/PremiumPurchaseUtils.h"
+#include "progression/tasks/TasksUtils.h"
+#include "state/SavedValue.h"
+#include "state/Tables.h"
+#include "state/balance/GameBalance.h"
+
+namespace ferrowind {
+namespace {
+
+constexpr std::string_view STR_CHARACTER_LVL = "CHARACTER_LVL";
+constexpr std::string_view STR_CHARACTER_EXPERIENCE = "CHARACTER_EXPERIENCE";
+constexpr std::string_view STR_CHARACTER_ACCUMULATED_EXPERIENCE = "CHARACTER_ACCUMULATED_EXPERIENCE";
+constexpr std::string_view STR_CURRENT_COSTUME = "CURRENT_COSTUME_";
+constexpr std::string_view STR_COSTUME_STATE = "COSTUME_STATE_";
+constexpr std::string_view STR_COSTUME = "COSTUME_";
+constexpr std::string_view STR_NAME_PLAYER = "NAME_PLAYER_";
+constexpr std::string_view kCostumeMarkerKey = "NOTIFICATION_COSTUME_CHANGED";
+
+constexpr std::string_view kDefaultName = "Higgs Boson";
+constexpr int kFirstLevel = 1;
+constexpr COSTUME_TYPE kEarnedCostumes[] = {COSTUME_TYPE::GREEN, COSTUME_TYPE::YELLOW, COSTUME_TYPE::WHITE,
+                                            COSTUME_TYPE::GOLD};
+
+struct Character {
+    SavedValue<int> level{STR_CHARACTER_LVL, kFirstLevel};
+    SavedValue<int> experience{STR_CHARACTER_EXPERIENCE};
+    bool isVip = false;
+};
+
+struct Costume {
+    Costume(COSTUME_TYPE costume, COSTUME_STATE start)
+        : type(costume), state(KeyByValue(STR_COSTUME_STATE, costume), start) {}
+
+    std::string PartKey(COSTUME_PART part) const { return KeyByValue(KeyByValue(STR_COSTUME, type) + "_", part); }
+    bool IsOpen() const { return state.Get() == COSTUME_STATE::OPEN; }
+
+    void Load() {
+        state.Load();
+        parts.clear();
+        for (const COSTUME_PART part : EnumValues<COSTUME_PART>()) {
+            if (Context::DataHelper->GetLong(PartKey(part)) == 1) parts.push_back(part);
+        }
+    }
+
+    COSTUME_TYPE type;
+    SavedValue<COSTUME_STATE> state;
+    std::vector<COSTUME_PART> parts;
+};
+
+Character _character;
+std::string _namePlayer(kDefaultName);
+SavedValue<int> _experienceAccumulated(STR_CHARACTER_ACCUMULATED_EXPERIENCE);
+SavedValue _currentCostumeType(STR_CURRENT_COSTUME, COSTUME_TYPE::BLUE);
+
+Costume _costumes[] = {
+    {COSTUME_TYPE::NONE, COSTUME_STATE::OPEN},
+    {COSTUME_TYPE::BLUE, COSTUME_STATE::OPEN},
+    {COSTUME_TYPE::YELLOW, COSTUME_STATE::CLOSED},
+    {COSTUME_TYPE::GREEN, COSTUME_STATE::CLOSED},
+    {COSTUME_TYPE::WHITE, COSTUME_STATE::CLOSED},
+    {COSTUME_TYPE::GOLD, COSTUME_STATE::CLOSED},
+};
+
+Costume* FindCostume(COSTUME_TYPE type) { return FindRow(_costumes, &Costume::type, type); }
+
+std::string NameOrDefault(std::string_view name) { return std::string(name.empty() ? kDefaultName : name); }
+
+}  // namespace
+
+void CharacterUtils::Initialize() {
+    _character.level.Load();
+    _character.experience.Load();
+    _character.isVip = PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE::VIP);
+    for (Costume& costume : _costumes) costume.Load();
+    _currentCostumeType.Load();
+    _namePlayer = NameOrDefault(Context::DataHelper->GetString(STR_NAME_PLAYER));
+    _experienceAccumulated.Load();
+}
+
+void CharacterUtils::ClearProgress() {
+    _character.experience.Reset();
+    _experienceAccumulated.Reset();
+    for (Costume& costume : _costumes) costume.state.Reset();
+    ClearCostumeParts();
+    _currentCostumeType.Reset();
+    SetName(kDefaultName);
+    SetLVL(kFirstLevel);
+}
+
+int CharacterUtils::GetLVL() { return std::max(kFirstLevel, _character.level.Get()); }
+
+void CharacterUtils::SetLVL(int level) {
+    _character.level.Set(level);
+    Messenger::Broadcast(MessengerKeys::CHARACTER_LVL_CHANGED);
+}
+
+int CharacterUtils::GetExp() { return std::max(0, _character.experience.Get()); }
+
+void CharacterUtils::SetExp(int experience) { _character.experience.Set(experience); }
+
+void CharacterUtils::AppendExperience(int experience) { SetExp(SaturatingAdd(GetExp(), experience)); }
+
+int CharacterUtils::GetLVLMaxEXP(int level) { return GameBalance::GetLVLExperience(level); }
+
+int CharacterUtils::GetAccumulatedExperience() { return std::max(0, _experienceAccumulated.Get()); }
+
+void CharacterUtils::SetAccumulatedExperience(int delta) {
+    _experienceAccumulated.Set(std::max(0, SaturatingAdd(GetAccumulatedExperience(), delta)));
+}
+
+bool CharacterUtils::GetVIP() { return _character.isVip; }
+
+void CharacterUtils::SetVIP(bool vip) {
+    _character.isVip = vip;
+    Messenger::Broadcast(MessengerKeys::VIP_STATUS_CHANGED);
+}
+
+const std::string& CharacterUtils::GetName() { return _namePlayer; }
+
+void CharacterUtils::SetName(std::string_view name) {
+    _namePlayer = NameOrDefault(name);
+    Context::DataHelper->SetString(STR_NAME_PLAYER, _namePlayer);
+}
+
+COSTUME_TYPE CharacterUtils::GetCurrentCostume() { return _currentCostumeType.Get(); }
+
+void CharacterUtils::SetCurrentCostume(COSTUME_TYPE type) {
+    if (GetCostumeState(type) != COSTUME_STATE::OPEN) return;
+    AnalyticsUtils::SendEvent(FirebaseEvents::PlayerCostumeApply, {{EventParameters::Costume, type}});
+    _currentCostumeType.Set(type);
+}
+
+COSTUME_STATE CharacterUtils::GetCostumeState(COSTUME_TYPE type) {
+    const Costume* costume = FindCostume(type);
+    return costume ? costume->state.Get() : COSTUME_STATE::CLOSED;
+}
+
+void CharacterUtils::OpenCostume(COSTUME_TYPE type) {
+    Costume* costume = FindCostume(type);
+    if (!costume) return;
+    AnalyticsUtils::SendEvent(FirebaseEvents::PlayerCostumeUnlock, {{EventParameters::Costume, type}});
+    costume->state.Set(COSTUME_STATE::OPEN);
+    TasksUtils::BroadcastUpdate(TASK_TYPE::OPEN_COSTUME);
+}
+
+void CharacterUtils::OpenAllCostume() {
+    for (const COSTUME_TYPE type : kEarnedCostumes) OpenCostume(type);
+}
+
+void CharacterUtils::CloseAllCostume() {
+    for (const COSTUME_TYPE type : kEarnedCostumes) FindCostume(type)->state.Write(COSTUME_STATE::CLOSED);
+    SetCurrentCostume(COSTUME_TYPE::BLUE);
+}
+
+bool CharacterUtils::IsAllCostumesOpen() { return std::ranges::all_of(_costumes, &Costume::IsOpen); }
+
+int CharacterUtils::GetOpenCostumesCount() {
+    const auto counts = [](const Costume& costume) { return costume.type != COSTUME_TYPE::NONE && costume.IsOpen(); };
+    return static_cast<int>(std::ranges::count_if(_costumes, counts));
+}
+
+const std::vector<COSTUME_PART>& CharacterUtils::GetCostumeParts(COSTUME_TYPE type) {
+    static const std::vector<COSTUME_PART> noParts;
+    const Costume* costume = FindCostume(type);
+    return costume ? costume->parts : noParts;
+}
+
+void CharacterUtils::AddCostumePart(COSTUME_TYPE type, COSTUME_PART part) {
+    Costume* costume = FindCostume(type);
+    if (!costume || std::ranges::count(costume->parts, part) > 0) return;
+    costume->parts.push_back(part);
+    Context::DataHelper->SetLong(costume->PartKey(part), 1);
+}
+
+void CharacterUtils::ClearCostumeParts() {
+    for (Costume& costume : _costumes) {
+        costume.parts.clear();
+        for (const COSTUME_PART part : EnumValues<COSTUME_PART>()) Context::DataHelper->SetLong(costume.PartKey(part), 0);
+    }
+    Context::DataHelper->SetLong(kCostumeMarkerKey, 0);
+}
+
+}  // namespace ferrowind

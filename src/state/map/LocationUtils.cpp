@@ -1,0 +1,146 @@
+#include "state/map/LocationUtils.h"
+
+#include "core/analytics/AnalyticsUtils.h"
+#include "machines/catalogue/MachineUtils.h"
+#include "state/SavedValue.h"
+#include "state/Tables.h"
+
+namespace ferrowind {
+namespace {
+
+constexpr std::string_view STR_LOCATION_MACHINE_PLACE_STATE = "LOCATION_MACHINE_PLACE_STATE_";
+
+using enum MACHINE_PLACE;
+
+/// A location with machines.
+struct Site {
+    LOCATION_TYPE location;
+    PRODUCT_TYPE product;
+    MACHINE_PLACE lastPlace;
+    bool isEvent = false;
+    double miningInSecond = 0;
+};
+
+/// In the order of their places.
+Site _sites[] = {
+    {LOCATION_TYPE::DESERT, PRODUCT_TYPE::PRODUCT_A, PLACE_DESERT_10},
+    {LOCATION_TYPE::JUNGLE, PRODUCT_TYPE::PRODUCT_B, PLACE_JUNGLE_09},
+    {LOCATION_TYPE::SWAMP, PRODUCT_TYPE::PRODUCT_C, PLACE_SWAMP_09},
+    {LOCATION_TYPE::WINTER, PRODUCT_TYPE::PRODUCT_D, PLACE_WINTER_09},
+    {LOCATION_TYPE::VOLCANO, PRODUCT_TYPE::PRODUCT_A, PLACE_VOLCANO_09},
+    {LOCATION_TYPE::OCEAN, PRODUCT_TYPE::PRODUCT_EVENT, PLACE_OCEAN_09, true},
+    {LOCATION_TYPE::ASTEROID, PRODUCT_TYPE::PRODUCT_UNIQ, PLACE_ASTEROID_09, true},
+};
+
+constexpr MACHINE_PLACE kUnlockedAtStart[] = {
+    PLACE_DESERT_05, PLACE_JUNGLE_01, PLACE_JUNGLE_07, PLACE_WINTER_01, PLACE_WINTER_06,
+    PLACE_VOLCANO_01, PLACE_VOLCANO_06, PLACE_OCEAN_01, PLACE_ASTEROID_01,
+};
+
+struct MachinePlace {
+    MACHINE_PLACE place;
+    MACHINE_SUB_TYPE subType;
+    LOCATION_TYPE location;
+    SavedValue<MACHINE_PLACE_STATE> state;
+    MACHINE_TYPE machineType = MACHINE_TYPE::NONE;
+};
+
+MACHINE_PLACE_STATE StartState(MACHINE_PLACE place) {
+    if (place == PLACE_DESERT_01) return MACHINE_PLACE_STATE::OPEN;
+    return std::ranges::count(kUnlockedAtStart, place) ? MACHINE_PLACE_STATE::UNLOCKED : MACHINE_PLACE_STATE::CLOSED;
+}
+
+LOCATION_TYPE LocationOf(MACHINE_PLACE place) {
+    return std::ranges::lower_bound(_sites, place, {}, &Site::lastPlace)->location;
+}
+
+/// Places and machine lines are declared in the same order, after their `NONE`: the n-th line stands on the n-th place.
+std::vector<MachinePlace> DefaultPlaces() {
+    const auto& places = EnumValues<MACHINE_PLACE>();
+    const auto& subTypes = EnumValues<MACHINE_SUB_TYPE>();
+    std::vector<MachinePlace> records;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const MACHINE_PLACE place = places[i];
+        const SavedValue state(KeyByName(STR_LOCATION_MACHINE_PLACE_STATE, place), StartState(place));
+        records.push_back({place, subTypes.at(i), LocationOf(place), state});
+    }
+    return records;
+}
+
+std::vector<MachinePlace> _machinePlaces = DefaultPlaces();
+
+MachinePlace* FindPlace(MACHINE_PLACE place) { return FindRow(_machinePlaces, &MachinePlace::place, place); }
+
+MachinePlace* FindPlace(MACHINE_SUB_TYPE subType) { return FindRow(_machinePlaces, &MachinePlace::subType, subType); }
+
+}  // namespace
+
+void LocationUtils::InitializeLocations() {
+    _machinePlaces = DefaultPlaces();
+    for (MachinePlace& record : _machinePlaces) record.state.Load();
+}
+
+void LocationUtils::ClearProgress() {
+    _machinePlaces = DefaultPlaces();
+    for (MachinePlace& record : _machinePlaces) record.state.Reset();
+}
+
+MACHINE_PLACE_STATE LocationUtils::GetStateMachinePlace(MACHINE_PLACE place) {
+    const MachinePlace* record = FindPlace(place);
+    return record ? record->state.Get() : MACHINE_PLACE_STATE::CLOSED;
+}
+
+MACHINE_PLACE_STATE LocationUtils::GetStateMachinePlace(MACHINE_SUB_TYPE subType) {
+    return GetStateMachinePlace(GetMachinePlace(subType));
+}
+
+void LocationUtils::SetMachinePlaceState(MACHINE_PLACE place, MACHINE_PLACE_STATE state) {
+    MachinePlace* record = FindPlace(place);
+    if (!record) return;
+    AnalyticsUtils::SendEvent(FirebaseEvents::MachineAddUnlock,
+                              {{EventParameters::Location, record->location},
+                               {EventParameters::Machine, MachineUtils::GetMachineTypeBySubType(record->subType)}});
+    record->state.Set(state);
+}
+
+void LocationUtils::SetMachinePlaceState(MACHINE_SUB_TYPE subType, MACHINE_PLACE_STATE state) {
+    if (MachinePlace* record = FindPlace(subType)) record->state.Set(state);
+}
+
+MACHINE_PLACE LocationUtils::GetMachinePlace(MACHINE_SUB_TYPE subType) {
+    const MachinePlace* record = FindPlace(subType);
+    return record ? record->place : MACHINE_PLACE::NONE;
+}
+
+MACHINE_SUB_TYPE LocationUtils::GetMachineSubTypeByPlace(MACHINE_PLACE place) {
+    const MachinePlace* record = FindPlace(place);
+    return record ? record->subType : MACHINE_SUB_TYPE::NONE;
+}
+
+void LocationUtils::SetMachineTypeOnMachinePlaceBySubType(MACHINE_SUB_TYPE subType, MACHINE_TYPE type) {
+    if (MachinePlace* record = FindPlace(subType)) record->machineType = type;
+}
+
+void LocationUtils::RefreshMiningCount() {
+    for (Site& site : _sites) site.miningInSecond = MachineUtils::GetMachineExtractionInSecond(site.location);
+}
+
+double LocationUtils::GetMiningInSecond(LOCATION_TYPE location) {
+    const Site* site = FindRow(_sites, &Site::location, location);
+    return site ? site->miningInSecond : 0;
+}
+
+double LocationUtils::GetGlobalMiningInSecond() {
+    double sum = 0;
+    for (const Site& site : _sites) {
+        if (!site.isEvent) sum += site.miningInSecond;
+    }
+    return sum;
+}
+
+PRODUCT_TYPE LocationUtils::GetCurrentProduct(LOCATION_TYPE location) {
+    const Site* site = FindRow(_sites, &Site::location, location);
+    return site ? site->product : PRODUCT_TYPE::PRODUCT_A;
+}
+
+}  // namespace ferrowind

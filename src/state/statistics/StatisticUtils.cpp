@@ -1,0 +1,172 @@
+#include "state/statistics/StatisticUtils.h"
+
+#include "core/analytics/AnalyticsUtils.h"
+#include "locations/laboratory/ConstructorItemUtils.h"
+#include "state/SavedValue.h"
+#include "state/Tables.h"
+
+namespace ferrowind {
+namespace {
+
+/// Saved games keep the first-run date under the key of the deals, and the mine's entries under that of low energy.
+constexpr std::string_view STR_STATS_DEALS_COUNT = "STATS_DEALS_COUNT";
+constexpr std::string_view STR_STATS_FIRST_RUN_DATE = STR_STATS_DEALS_COUNT;
+constexpr std::string_view STR_STATS_LOW_ENERGY_COUNT = "STATS_LOW_ENERGY_COUNT";
+constexpr std::string_view STR_STATS_ENTERING_MINE = STR_STATS_LOW_ENERGY_COUNT;
+
+SavedDouble allMoney("STATS_ALL_MONEY");
+SavedLong _countProductA("STATS_PRODUCT_A");
+SavedLong _countProductB("STATS_PRODUCT_B");
+SavedLong _countProductC("STATS_PRODUCT_C");
+SavedLong _countProductD("STATS_PRODUCT_D");
+SavedDouble _countProductEvent("STATS_PRODUCT_EVENT");
+SavedDouble _countProductUniq("STATS_PRODUCT_UNIQ");
+SavedLong _leftEvents("STATS_LEFT_EVENTS");
+SavedLong _completeTask("STR_COMPLETE_TASK_");
+SavedLong _upgradesMachine("STR_UPGRADES_MACHINES");
+SavedLong _adsWatch("STATS_WATCH");
+SavedLong _changingCostume("STATS_COSTUME_CHANGING");
+SavedLong _busterX2("STATS_BUSTERS_X2");
+SavedLong _busterAuto("STATS_BUSTERS_AUTO");
+SavedLong _firstRunDate(STR_STATS_FIRST_RUN_DATE);
+SavedLong _countDeals(STR_STATS_DEALS_COUNT);
+SavedValue<int> _mainMachineUpgradeCount("STATS_MACHINE_UPGRADES_COUNT");
+SavedValue<int> _mainMachineClicksCount("MAIN_MACHINE_CLICK_COUNT");
+SavedValue<int> _entryCount("STATS_ENTRY_COUNT");
+SavedValue<int> _dailyEntryCount("STR_STATS_DAILY_ENTRY_COUNT");
+SavedValue<int> _passiveIncomeMoney("STR_STATS_PASSIVE_INCOME_MONEY");
+SavedValue<int> _lowEnergyCount(STR_STATS_LOW_ENERGY_COUNT);
+SavedValue<int> _enteringMine(STR_STATS_ENTERING_MINE);
+
+struct Visits {
+    LOCATION_TYPE location;
+    SavedLong count;
+};
+
+Visits _visits[] = {
+    {LOCATION_TYPE::DESERT, SavedLong("STATS_VISITS_DESERT")},
+    {LOCATION_TYPE::JUNGLE, SavedLong("STATS_VISITS_JUNGLE")},
+    {LOCATION_TYPE::SWAMP, SavedLong("STATS_VISITS_SWAMP")},
+    {LOCATION_TYPE::MAP, SavedLong("STATS_VISITS_MAP")},
+    {LOCATION_TYPE::NUCLEAR, SavedLong("STATS_VISITS_NUCLEAR")},
+    {LOCATION_TYPE::TOWNCITY, SavedLong("STATS_VISITS_TOWNCITY")},
+    {LOCATION_TYPE::MINE, SavedLong("STATS_VISITS_MINE")},
+    {LOCATION_TYPE::LABORATORY, SavedLong("STATS_VISITS_FORGE")},
+};
+
+/// Every counter but the costume changes.
+template <class Visitor>
+void ForEachWipedCounter(Visitor visit) {
+    const auto each = [&visit](auto&... counters) { (visit(counters), ...); };
+    each(allMoney, _countProductA, _countProductB, _countProductC, _countProductD, _countProductEvent,
+         _countProductUniq, _leftEvents, _completeTask, _upgradesMachine, _adsWatch, _busterX2, _busterAuto,
+         _firstRunDate, _countDeals, _mainMachineUpgradeCount, _mainMachineClicksCount, _entryCount, _dailyEntryCount,
+         _passiveIncomeMoney, _lowEnergyCount, _enteringMine);
+    for (Visits& visits : _visits) visit(visits.count);
+}
+
+/// A local date packs into its UTC ticks, with the top bit set to say that it was local.
+std::int64_t PackedLocalNow() {
+    return Clock::UtcNow() | std::numeric_limits<std::int64_t>::min();
+}
+
+void AddWholeUnits(SavedLong& counter, double count) {
+    counter.Add(Saturate<std::int64_t>(count));
+}
+
+/// Late asteroid output is beyond any integer, so the truncation stays in double.
+void AddWholeUnits(SavedDouble& counter, double count) {
+    if (std::isnan(count)) return;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    counter.Set(std::clamp(counter.Get() + std::trunc(count), -kLargest, kLargest));
+}
+
+}  // namespace
+
+void StatisticUtils::InitializeGameStats() {
+    ForEachWipedCounter([](auto& counter) { counter.Load(); });
+    _changingCostume.Load();
+    _firstRunDate.LoadOrSet(PackedLocalNow());
+}
+
+void StatisticUtils::ClearProgress() {
+    ForEachWipedCounter([](auto& counter) { counter.Reset(); });
+}
+
+std::int64_t StatisticUtils::GetVisitsCount(LOCATION_TYPE location) {
+    const Visits* visits = FindRow(_visits, &Visits::location, location);
+    return visits ? visits->count.Get() : 0;
+}
+
+void StatisticUtils::SetVisitsCount(LOCATION_TYPE location, std::int64_t countVisits) {
+    Visits* visits = FindRow(_visits, &Visits::location, location);
+    if (!visits) return;
+    visits->count.Add(countVisits);
+    if (visits->count.Get() == 1) {
+        AnalyticsUtils::SendGameEvent(AnalyticsUtils::EVENT_TYPE::FIRST_OPEN_LOCATION_, EnumName(location));
+    }
+}
+
+std::int64_t StatisticUtils::GetAllFoundDrawing() { return ConstructorItemUtils::GetAllFoundParts(); }
+
+// clang-format off
+double StatisticUtils::GetAllMoney() { return allMoney.Get(); }
+std::int64_t StatisticUtils::GetProductA() { return _countProductA.Get(); }
+std::int64_t StatisticUtils::GetProductB() { return _countProductB.Get(); }
+std::int64_t StatisticUtils::GetProductC() { return _countProductC.Get(); }
+std::int64_t StatisticUtils::GetProductD() { return _countProductD.Get(); }
+double StatisticUtils::GetProductEvent() { return _countProductEvent.Get(); }
+double StatisticUtils::GetProductUniq() { return _countProductUniq.Get(); }
+std::int64_t StatisticUtils::GetCountFinishedEvents() { return _leftEvents.Get(); }
+std::int64_t StatisticUtils::GetCompleteTask() { return _completeTask.Get(); }
+std::int64_t StatisticUtils::GetUpgradesMachine() { return _upgradesMachine.Get(); }
+std::int64_t StatisticUtils::GetWatch() { return _adsWatch.Get(); }
+std::int64_t StatisticUtils::GetBustersCountX2() { return _busterX2.Get(); }
+std::int64_t StatisticUtils::GetBustersCountAuto() { return _busterAuto.Get(); }
+std::int64_t StatisticUtils::GetCostumeChangingCount() { return _changingCostume.Get(); }
+
+void StatisticUtils::SetAllMoney(double money) { allMoney.Add(money); }
+void StatisticUtils::SetProductA(double count) { AddWholeUnits(_countProductA, count); }
+void StatisticUtils::SetProductB(double count) { AddWholeUnits(_countProductB, count); }
+void StatisticUtils::SetProductC(double count) { AddWholeUnits(_countProductC, count); }
+void StatisticUtils::SetProductD(double count) { AddWholeUnits(_countProductD, count); }
+void StatisticUtils::SetCompleteTask() { _completeTask.Add(1); }
+void StatisticUtils::SetUpgradesMachine(std::int64_t countLevel) { _upgradesMachine.Add(countLevel); }
+
+void StatisticUtils::AppendProductEvent(double count) { AddWholeUnits(_countProductEvent, count); }
+void StatisticUtils::AppendProductUniq(double count) { AddWholeUnits(_countProductUniq, count); }
+void StatisticUtils::AppendCountFinishedEvents() { _leftEvents.Add(1); }
+void StatisticUtils::AppendAnalythicsWatch() { _adsWatch.Add(1); }
+void StatisticUtils::AppendCostumeChangingCount() { _changingCostume.Add(1); }
+void StatisticUtils::AppendCountBusterX2() { _busterX2.Add(1); }
+void StatisticUtils::AppendCountBusterAuto() { _busterAuto.Add(1); }
+
+void StatisticUtils::SetProductEvent(double value) { _countProductEvent.Set(value); }
+void StatisticUtils::SetProductUniq(double value) { _countProductUniq.Set(value); }
+void StatisticUtils::SetCostumeChangingCount(std::int64_t count) { _changingCostume.Set(count); }
+void StatisticUtils::ClearFinishedEventsCount() { _leftEvents.Reset(); }
+void StatisticUtils::ClearCountFinishedEvents() { _leftEvents.Reset(); }
+
+int StatisticUtils::GetCountDeals() { return static_cast<int>(_countDeals.Get()); }
+int StatisticUtils::GetMainMachineUpgradeCount() { return _mainMachineUpgradeCount.Get(); }
+int StatisticUtils::GetMainMachineClicksCount() { return _mainMachineClicksCount.Get(); }
+int StatisticUtils::GetEntryCount() { return _entryCount.Get(); }
+int StatisticUtils::GetDailyEntryCount() { return _dailyEntryCount.Get(); }
+int StatisticUtils::GetPassiveIncomeMoney() { return _passiveIncomeMoney.Get(); }
+int StatisticUtils::GetLowEnergyCount() { return _lowEnergyCount.Get(); }
+
+void StatisticUtils::SetCountDeals(int count) { _countDeals.Write(count); }
+void StatisticUtils::SetMainMachineUpgradeCount(int count) { _mainMachineUpgradeCount.Write(count); }
+void StatisticUtils::SetMainMachineClicksCount(int count) { _mainMachineClicksCount.Write(count); }
+void StatisticUtils::SetEntryCount(int count) { _entryCount.Write(count); }
+void StatisticUtils::SetDailyEntryCount(int count) { _dailyEntryCount.Write(count); }
+void StatisticUtils::SetLowEnergyCount(int count) { _lowEnergyCount.Write(count); }
+// clang-format on
+
+void StatisticUtils::SetPassiveIncomeMoney(int money) { _passiveIncomeMoney.Write(SaturatingAdd(_passiveIncomeMoney.Get(), money)); }
+
+void StatisticUtils::AppendLowEnergyCount(int count) { _lowEnergyCount.Write(SaturatingAdd(_lowEnergyCount.Get(), count)); }
+
+void StatisticUtils::AppendEnteringMine() { _enteringMine.Write(SaturatingAdd(_enteringMine.Get(), 1)); }
+
+}  // namespace ferrowind

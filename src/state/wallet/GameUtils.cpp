@@ -1,0 +1,199 @@
+#include "state/wallet/GameUtils.h"
+
+#include "core/PlayerState.h"
+#include "core/bus/Messenger.h"
+#include "engine/base/Log.h"
+#include "progression/events/TimeEvent.h"
+#include "progression/events/TimeEventMachines.h"
+#include "progression/tasks/TasksUtils.h"
+#include "state/SavedValue.h"
+#include "state/Tables.h"
+#include "state/character/CharacterUtils.h"
+#include "state/statistics/StatisticUtils.h"
+
+namespace ferrowind {
+namespace {
+
+constexpr std::string_view STR_MONEY = PlayerState::MONEY_COUNT_PREF;
+constexpr std::string_view STR_DIAMOND = "PlayerState.DIAMOND";
+constexpr std::string_view STR_PRODUCT_A = "PlayerState.PRODUCT_A";
+constexpr std::string_view STR_PRODUCT_B = "PlayerState.PRODUCT_B";
+constexpr std::string_view STR_PRODUCT_C = "PlayerState.PRODUCT_C";
+constexpr std::string_view STR_PRODUCT_D = "PlayerState.PRODUCT_D";
+constexpr std::string_view STR_PRODUCT_EVENT = "PlayerState.PRODUCT_EVENT";
+constexpr std::string_view STR_PRODUCT_UNIQ = "PlayerState.PRODUCT_UNIQ";
+constexpr std::string_view STR_PREMIUM_MONEY = "PlayerState.PREMIUM_MONEY";
+constexpr std::string_view STR_RATE_US_SHOWN = "RATE_US_SHOWN";
+constexpr std::string_view STR_LAST_COST_SELL_PRODUCT = "LAST_COST_SELL_PRODUCT";
+constexpr std::string_view STR_LAST_TIME_ONLINE = "LAST_TIME_ONLINE";
+constexpr std::string_view STR_IS_TUTOR_ACTIVE = "TUTOR_IS_ACTIVE";
+
+constexpr double kFirstLastCost = 10'000;
+/// With fewer diamonds than this the marker that offers the first chest goes out.
+constexpr std::int64_t kFirstChestPrice = 5;
+
+struct ProductSlot {
+    PRODUCT_TYPE type;
+    SavedDouble balance;
+    std::string_view analyticsName;
+    void (*countInStatistics)(double);
+    TASK_TYPE getTask = TASK_TYPE::NONE;
+    TASK_TYPE sellTask = TASK_TYPE::NONE;
+};
+
+ProductSlot _products[] = {
+    {PRODUCT_TYPE::PRODUCT_A, SavedDouble(STR_PRODUCT_A), "uran", StatisticUtils::SetProductA, TASK_TYPE::GET_PRODUCT_A, TASK_TYPE::SELL_PRODUCT_A},
+    {PRODUCT_TYPE::PRODUCT_B, SavedDouble(STR_PRODUCT_B), "radiy", StatisticUtils::SetProductB, TASK_TYPE::GET_PRODUCT_B, TASK_TYPE::SELL_PRODUCT_B},
+    {PRODUCT_TYPE::PRODUCT_C, SavedDouble(STR_PRODUCT_C), "kadmiy", StatisticUtils::SetProductC, TASK_TYPE::GET_PRODUCT_C, TASK_TYPE::SELL_PRODUCT_C},
+    {PRODUCT_TYPE::PRODUCT_D, SavedDouble(STR_PRODUCT_D), "ceziy", StatisticUtils::SetProductD, TASK_TYPE::GET_PRODUCT_D, TASK_TYPE::SELL_PRODUCT_D},
+    {PRODUCT_TYPE::PRODUCT_EVENT, SavedDouble(STR_PRODUCT_EVENT), "event", StatisticUtils::AppendProductEvent},
+    {PRODUCT_TYPE::PRODUCT_UNIQ, SavedDouble(STR_PRODUCT_UNIQ), "uniq", StatisticUtils::AppendProductUniq},
+};
+
+double _money = 0;
+SavedLong _diamond(STR_DIAMOND);
+SavedDouble _lastCostSellProduct(STR_LAST_COST_SELL_PRODUCT);
+SavedLong _lastTimeOnline(STR_LAST_TIME_ONLINE);
+/// 1 or -1, so that a key never written can mean yes.
+SavedLong _tutorIsActive(STR_IS_TUTOR_ACTIVE, 1);
+SavedLong _rateUSCountShown(STR_RATE_US_SHOWN);
+
+ProductSlot* FindSlot(PRODUCT_TYPE type) {
+    return FindRow(_products, &ProductSlot::type, type);
+}
+
+void StoreMoney(double money) {
+    _money = money;
+    Context::DataHelper->SetDouble(STR_MONEY, GameUtils::GetMoney());
+}
+
+}  // namespace
+
+void GameUtils::InitializeResources() {
+    ReinitializeBDFromCash();
+    _lastTimeOnline.Load();
+    _tutorIsActive.Load();
+    _lastCostSellProduct.LoadOrSet(kFirstLastCost);
+    _rateUSCountShown.Load();
+}
+
+void GameUtils::ReinitializeBDFromCash() {
+    _money = Context::DataHelper->GetDouble(STR_MONEY);
+    _diamond.Load();
+    for (ProductSlot& slot : _products) slot.balance.Load();
+}
+
+void GameUtils::ClearProgress() {
+    StoreMoney(0);
+    Context::DataHelper->SetDouble(STR_PREMIUM_MONEY, 0);
+    _diamond.Reset();
+    for (ProductSlot& slot : _products) slot.balance.Reset();
+    _lastCostSellProduct.Reset();
+    _tutorIsActive.Reset();
+    _lastTimeOnline.Reset();
+    _rateUSCountShown.Reset();
+}
+
+double GameUtils::GetMoney() {
+    return RoundHalfEven(_money);
+}
+
+void GameUtils::AppendMoney(double money, bool isAnimate, EVENT_PLACE, LOCATION_TYPE) {
+    StoreMoney(_money + money);
+    StatisticUtils::SetAllMoney(money);
+    if (TasksUtils::GetTaskProgress(TASK_TYPE::GET_MONEY) < std::numeric_limits<double>::max()) {
+        TasksUtils::AppendProgress(TASK_TYPE::GET_MONEY, money);
+        TasksUtils::BroadcastUpdate(TASK_TYPE::GET_MONEY);
+    }
+    if (isAnimate) Messenger::Broadcast(MessengerKeys::MONEY_CHANGED);
+}
+
+void GameUtils::DecreaseMoney(double money, EVENT_PLACE, LOCATION_TYPE) {
+    SetMoney(_money - money);
+}
+
+void GameUtils::SetMoney(double money) {
+    StoreMoney(money);
+    Messenger::Broadcast(MessengerKeys::MONEY_CHANGED);
+}
+
+std::int64_t GameUtils::GetDiamond() {
+    return _diamond.Get();
+}
+
+void GameUtils::AppendDiamond(std::int64_t diamond, bool isAnimate, EVENT_PLACE, LOCATION_TYPE) {
+    _diamond.Add(diamond);
+    if (isAnimate) Messenger::Broadcast(MessengerKeys::DIAMOND_CHANGE);
+}
+
+void GameUtils::DecreaseDiamond(std::int64_t diamond, EVENT_PLACE, LOCATION_TYPE) {
+    _diamond.Set(SaturatingSubtract(_diamond.Get(), diamond));
+    if (_diamond.Get() < kFirstChestPrice) Messenger::Broadcast(MessengerKeys::NOTIFICATION_FIRST_BUY_CHEST_OFF);
+    Messenger::Broadcast(MessengerKeys::DIAMOND_CHANGE);
+}
+
+double GameUtils::GetProduct(PRODUCT_TYPE type) {
+    const ProductSlot* slot = FindSlot(type);
+    return slot ? slot->balance.Get() : 0;
+}
+
+void GameUtils::AppendProduct(PRODUCT_TYPE type, double count, bool isAnimate, EVENT_PLACE, LOCATION_TYPE) {
+    if (ProductSlot* slot = FindSlot(type)) {
+        slot->countInStatistics(count);
+        if (slot->getTask != TASK_TYPE::NONE) TasksUtils::AppendProgress(slot->getTask, count);
+        slot->balance.Add(count);
+    }
+    if (isAnimate) Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
+}
+
+void GameUtils::DecreaseProduct(PRODUCT_TYPE type, double count, bool isAnimate) {
+    if (ProductSlot* slot = FindSlot(type)) {
+        if (slot->sellTask != TASK_TYPE::NONE) TasksUtils::AppendProgress(slot->sellTask, count);
+        slot->balance.Set(std::max(0.0, slot->balance.Get() - count));
+    }
+    if (isAnimate) Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
+}
+
+void GameUtils::SetProduct(PRODUCT_TYPE type, double count) {
+    if (ProductSlot* slot = FindSlot(type)) slot->balance.Set(count);
+    Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
+}
+
+std::string_view GameUtils::GetNameProduct(PRODUCT_TYPE type) {
+    const ProductSlot* slot = FindSlot(type);
+    return slot ? slot->analyticsName : " ";
+}
+
+GAME_EVENT_TYPE GameUtils::GetCurrentActiveEvent() {
+    Log::Info("GAME_EVENT_TYPE CHECKING");
+    GAME_EVENT_TYPE active = GAME_EVENT_TYPE::NONE;
+    if (TimeEvent::IsEventActive()) {
+        Log::Info("GAME_EVENT_TYPE.OCEAN Активен");
+        active = GAME_EVENT_TYPE::OCEAN;
+    }
+    if (TimeEventMachines::IsEventActive()) {
+        Log::Info("GAME_EVENT_TYPE.ASTEROID Активен");
+        active = GAME_EVENT_TYPE::ASTEROID;
+    }
+    return active;
+}
+
+Ticks GameUtils::GetExitTime() { return _lastTimeOnline.Get(); }
+
+void GameUtils::SetExitTime(Ticks utc) { _lastTimeOnline.Set(utc); }
+
+double GameUtils::GetLastCostProduct() { return _lastCostSellProduct.Get(); }
+
+void GameUtils::SetLastCostProduct(double money) { _lastCostSellProduct.Set(money); }
+
+bool GameUtils::GetTutorStatus() { return _tutorIsActive.Get() > 0; }
+
+void GameUtils::SetTutorStatus(bool active) { _tutorIsActive.Set(active ? 1 : -1); }
+
+std::int64_t GameUtils::GetRateUSConutShown() { return _rateUSCountShown.Get(); }
+
+void GameUtils::AppendRateUSState() { _rateUSCountShown.Add(1); }
+
+void GameUtils::AppendLVL() { CharacterUtils::SetLVL(SaturatingAdd(CharacterUtils::GetLVL(), 1)); }
+
+}  // namespace ferrowind
