@@ -39,11 +39,17 @@ void DailyRewardsUtils::ClearProgress() {
     Context::DataHelper->SetLong(STR_LAST_REWARD_TIME, 0);
 }
 
-bool DailyRewardsUtils::IsRewardAvailable() { return _isRewardAvailable; }
+bool DailyRewardsUtils::IsRewardAvailable() {
+    return _isRewardAvailable;
+}
 
-int DailyRewardsUtils::GetDay() { return _dayCount; }
+int DailyRewardsUtils::GetDay() {
+    return _dayCount;
+}
 
-void DailyRewardsUtils::TakeCurrentDayReward() { _isRewardAvailable = false; }
+void DailyRewardsUtils::TakeCurrentDayReward() {
+    _isRewardAvailable = false;
+}
 
 void DailyRewardsUtils::TakeNextDayReward() {
     _dayCount = SaturatingAdd(_dayCount, 1);
@@ -55,8 +61,12 @@ void DailyRewardsUtils::SaveTakedDay() {
     SetDayRewardCount();
 }
 
-void DailyRewardsUtils::SetLastRewardTime() { Context::DataHelper->SetLong(STR_LAST_REWARD_TIME, Clock::LocalNow()); }
+void DailyRewardsUtils::SetLastRewardTime() {
+    Context::DataHelper->SetLong(STR_LAST_REWARD_TIME, Clock::LocalNow());
+}
 
-void DailyRewardsUtils::SetDayRewardCount() { Context::DataHelper->SetLong(STR_DAY_REWARD_COUNT, _dayCount); }
+void DailyRewardsUtils::SetDayRewardCount() {
+    Context::DataHelper->SetLong(STR_DAY_REWARD_COUNT, _dayCount);
+}
 
 }  // namespace ferrowind

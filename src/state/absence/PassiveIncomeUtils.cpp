@@ -15,7 +15,9 @@ constexpr float kMaxPaidSeconds = 3 * 60 * 60;
 float _timeOutSeconds = 0;
 float _timeAllSeconds = 0;
 
-void RestartTimeBase() { Context::DataHelper->SetDouble(LAST_CHECK_KEY, static_cast<double>(Clock::UtcNow())); }
+void RestartTimeBase() {
+    Context::DataHelper->SetDouble(LAST_CHECK_KEY, static_cast<double>(Clock::UtcNow()));
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ void PassiveIncomeUtils::Initialize() {
     if (Context::DataHelper->GetDouble(LAST_CHECK_KEY) == 0) RestartTimeBase();
 }
 
-void PassiveIncomeUtils::ClearProgress() { Context::DataHelper->SetDouble(LAST_CHECK_KEY, 0); }
+void PassiveIncomeUtils::ClearProgress() {
+    Context::DataHelper->SetDouble(LAST_CHECK_KEY, 0);
+}
 
 float PassiveIncomeUtils::CalculateTimeOutSeconds() {
     const double lastCheck = Context::DataHelper->GetDouble(LAST_CHECK_KEY);
@@ -33,11 +37,17 @@ float PassiveIncomeUtils::CalculateTimeOutSeconds() {
     return static_cast<float>((static_cast<double>(Clock::UtcNow()) - lastCheck) / kTicksPerSecond);
 }
 
-float PassiveIncomeUtils::GetTimeOutSeconds() { return _timeOutSeconds; }
+float PassiveIncomeUtils::GetTimeOutSeconds() {
+    return _timeOutSeconds;
+}
 
-float PassiveIncomeUtils::GetAllTimeOutSeconds() { return _timeAllSeconds; }
+float PassiveIncomeUtils::GetAllTimeOutSeconds() {
+    return _timeAllSeconds;
+}
 
-double PassiveIncomeUtils::GetPruductCount() { return std::floor(GameBalance::GetProductPassiveIncomePerSeconds() * _timeOutSeconds); }
+double PassiveIncomeUtils::GetPruductCount() {
+    return std::floor(GameBalance::GetProductPassiveIncomePerSeconds() * _timeOutSeconds);
+}
 
 void PassiveIncomeUtils::SetTimeOutSecondsZero() {
     _timeOutSeconds = 1;

@@ -62,7 +62,9 @@ CostumePerks PerksOf(COSTUME_TYPE costume) {
     return perks ? *perks : CostumePerks{};
 }
 
-bool IsBonus(BONUSES bonus) { return bonus != BONUSES::NONE && EnumFrom<BONUSES>(EnumValue(bonus)); }
+bool IsBonus(BONUSES bonus) {
+    return bonus != BONUSES::NONE && EnumFrom<BONUSES>(EnumValue(bonus));
+}
 
 int BaseSalePrice(PRODUCT_TYPE product, double stock) {
     const SalePrices* prices = FindRow(kSalePrices, &SalePrices::product, product);
@@ -77,7 +79,9 @@ double GameBalance::GetMaxEnergy(int storageLevel) {
     return kFirstStorageEnergy + kStorageEnergyStep * (level * (level - 1) / 2);
 }
 
-double GameBalance::GetPriceNuclearStorageUpgrade(int storageLevel) { return storageLevel * kStoragePricePerLevel; }
+double GameBalance::GetPriceNuclearStorageUpgrade(int storageLevel) {
+    return storageLevel * kStoragePricePerLevel;
+}
 
 std::int64_t GameBalance::GetBonusTime(BONUSES bonus) {
     if (!IsBonus(bonus)) return 0;
@@ -87,19 +91,29 @@ std::int64_t GameBalance::GetBonusTime(BONUSES bonus) {
     return perks.bonusSeconds;
 }
 
-std::int64_t GameBalance::GetCoolDownBonusTime(BONUSES bonus) { return IsBonus(bonus) ? kBonusCoolDownSeconds : 0; }
+std::int64_t GameBalance::GetCoolDownBonusTime(BONUSES bonus) {
+    return IsBonus(bonus) ? kBonusCoolDownSeconds : 0;
+}
 
 std::int64_t GameBalance::GetCoolDownViewBonusTime(BONUSES bonus) {
     return IsBonus(bonus) && bonus != BONUSES::EXTRA_MACHINE_IN_SCENE ? kOfferCoolDownSeconds : 0;
 }
 
-double GameBalance::GetBonusTimeActivBonus(COSTUME_TYPE costume) { return PerksOf(costume).timeFactor; }
+double GameBalance::GetBonusTimeActivBonus(COSTUME_TYPE costume) {
+    return PerksOf(costume).timeFactor;
+}
 
-double GameBalance::GetBonusCostumeCoefficientMining(COSTUME_TYPE costume) { return PerksOf(costume).miningFactor; }
+double GameBalance::GetBonusCostumeCoefficientMining(COSTUME_TYPE costume) {
+    return PerksOf(costume).miningFactor;
+}
 
-double GameBalance::GetBonusCostumeEnergyConsumption(COSTUME_TYPE costume) { return PerksOf(costume).energySavingPercent; }
+double GameBalance::GetBonusCostumeEnergyConsumption(COSTUME_TYPE costume) {
+    return PerksOf(costume).energySavingPercent;
+}
 
-std::int64_t GameBalance::GetPriceGreenCostume() { return kGreenCostumePrice; }
+std::int64_t GameBalance::GetPriceGreenCostume() {
+    return kGreenCostumePrice;
+}
 
 int GameBalance::GetLVLExperience(int level) {
     switch (level) {
@@ -114,7 +128,8 @@ int GameBalance::GetLVLExperience(int level) {
 
 std::int64_t GameBalance::GetBonusCoefficientSellProduct(PRODUCT_TYPE product, double stock) {
     const int base = BaseSalePrice(product, stock);
-    const auto floors = Saturate<std::int64_t>(RewardController::GetRewardFloor(REWARD_TYPE::COEFFICIENT_SALES_PRODUCT));
+    const auto floors =
+        Saturate<std::int64_t>(RewardController::GetRewardFloor(REWARD_TYPE::COEFFICIENT_SALES_PRODUCT));
     const bool isVip = PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE::VIP);
     return base + floors + (isVip ? Saturate<int>(static_cast<float>(base) * kVipSaleBonus) : 0);
 }

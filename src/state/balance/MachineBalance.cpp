@@ -79,7 +79,9 @@ constexpr StepFactors kGentleSteps = {1.01f, 1.03f, 1.045f, 1.055f, 1.07f, 1.08f
 
 constexpr std::int64_t kExtraMachineIdleOutput = 10;
 
-MainLevel MainLevelAt(int level) { return EntryOr(kMainLevels, level, {}, 1); }
+MainLevel MainLevelAt(int level) {
+    return EntryOr(kMainLevels, level, {}, 1);
+}
 
 const StepFactors& StepFactorsAt(int level) {
     if (level <= 14) return kEarlySteps;
@@ -107,17 +109,29 @@ double GameBalance::GetCoefficientMachineParametersDependingLocation(MACHINE_TYP
     }
 }
 
-std::int64_t GameBalance::GetStartPriceMainMachine(int level) { return MainLevelAt(level).price; }
+std::int64_t GameBalance::GetStartPriceMainMachine(int level) {
+    return MainLevelAt(level).price;
+}
 
-std::int64_t GameBalance::GetStartMiningMainMachine(int level) { return MainLevelAt(level).mining; }
+std::int64_t GameBalance::GetStartMiningMainMachine(int level) {
+    return MainLevelAt(level).mining;
+}
 
-std::int64_t GameBalance::GetAutoCollectMiningMainMachine(int level) { return MainLevelAt(level).autoCollect; }
+std::int64_t GameBalance::GetAutoCollectMiningMainMachine(int level) {
+    return MainLevelAt(level).autoCollect;
+}
 
-float GameBalance::GetSubCoefficientPriceMainMachine(int level, int subLevel) { return EntryOr(StepFactorsAt(level), subLevel, 1); }
+float GameBalance::GetSubCoefficientPriceMainMachine(int level, int subLevel) {
+    return EntryOr(StepFactorsAt(level), subLevel, 1);
+}
 
-float GameBalance::GetFillingSpeedMainMachine(int level) { return MainLevelAt(level).cycleSeconds; }
+float GameBalance::GetFillingSpeedMainMachine(int level) {
+    return MainLevelAt(level).cycleSeconds;
+}
 
-double GameBalance::GetChanceFindProductDMainMachine(int level) { return MainLevelAt(level).findChance; }
+double GameBalance::GetChanceFindProductDMainMachine(int level) {
+    return MainLevelAt(level).findChance;
+}
 
 std::int64_t GameBalance::GetExtraMachineExtraction() {
     const double mining = std::floor(LocationUtils::GetGlobalMiningInSecond());
@@ -125,6 +139,8 @@ std::int64_t GameBalance::GetExtraMachineExtraction() {
     return output != 0 ? output : kExtraMachineIdleOutput;
 }
 
-float GameBalance::GetExtraMachineFillingSpeed() { return 1; }
+float GameBalance::GetExtraMachineFillingSpeed() {
+    return 1;
+}
 
 }  // namespace ferrowind

@@ -47,8 +47,9 @@ constexpr DailyReward kLaterMoney = {REWARD_TYPE::MONEY, 100'000'000'000};
 
 /// From the first reward day. After the first week the last two alternate.
 constexpr DailyReward _dailyRewards[] = {
-    {REWARD_TYPE::PRODUCT_A, 200}, {REWARD_TYPE::MONEY, 300}, {REWARD_TYPE::PRODUCT_A, 400}, {REWARD_TYPE::MONEY, 500},
-    {REWARD_TYPE::PRODUCT_A, 600}, {REWARD_TYPE::MONEY, 700}, {REWARD_TYPE::PRODUCT_A, 1000}, {REWARD_TYPE::MONEY, 1000},
+    {REWARD_TYPE::PRODUCT_A, 200},  {REWARD_TYPE::MONEY, 300},     {REWARD_TYPE::PRODUCT_A, 400},
+    {REWARD_TYPE::MONEY, 500},      {REWARD_TYPE::PRODUCT_A, 600}, {REWARD_TYPE::MONEY, 700},
+    {REWARD_TYPE::PRODUCT_A, 1000}, {REWARD_TYPE::MONEY, 1000},
 };
 
 /// Some seconds of the desert's output, once that is worth having.
@@ -80,13 +81,17 @@ Ticks GameBalance::GetTimeOpenChest(CHEST_TYPE chest) {
     }
 }
 
-Ticks GameBalance::GetWaitingTimeAdsChest() { return kTicksPerDay; }
+Ticks GameBalance::GetWaitingTimeAdsChest() {
+    return kTicksPerDay;
+}
 
 std::int64_t GameBalance::GetPriceAdsChest() {
     return Context::DataHelper->GetLong(Constants::FIRST_BUY_UNIQUE_ADS) == 1 ? kAdsChestPrice : kFirstAdsChestPrice;
 }
 
-std::int64_t GameBalance::GetViewAdsChest(CHEST_TYPE chest) { return chest == CHEST_TYPE::NORMAL_ADS ? 1 : 0; }
+std::int64_t GameBalance::GetViewAdsChest(CHEST_TYPE chest) {
+    return chest == CHEST_TYPE::NORMAL_ADS ? 1 : 0;
+}
 
 std::int64_t GameBalance::GetCountRandomRewardInChest(CHEST_PRIZE_TYPE prize, CHEST_TYPE chest) {
     switch (prize) {
@@ -137,6 +142,8 @@ std::int64_t GameBalance::GetDailyReward(int dayCount, REWARD_TYPE type) {
     return reward.type == type ? Saturate<std::int64_t>(reward.amount) : 0;
 }
 
-std::int64_t GameBalance::GetAfter7DayRewardCoefficient(int) { return 1; }
+std::int64_t GameBalance::GetAfter7DayRewardCoefficient(int) {
+    return 1;
+}
 
 }  // namespace ferrowind

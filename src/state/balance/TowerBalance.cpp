@@ -88,26 +88,44 @@ Floor FloorAt(int floor) {
 }
 
 /// The floors give percentages. The hundredth is single precision, and every price and output inherits its error.
-double FloorBonus(REWARD_TYPE type) { return RewardController::GetRewardFloor(type) * 0.01f; }
+double FloorBonus(REWARD_TYPE type) {
+    return RewardController::GetRewardFloor(type) * 0.01f;
+}
 
 }  // namespace
 
-double GameBalance::GetBonusMaximumEnergy() { return FloorBonus(REWARD_TYPE::MAXIMUM_ENERGY); }
+double GameBalance::GetBonusMaximumEnergy() {
+    return FloorBonus(REWARD_TYPE::MAXIMUM_ENERGY);
+}
 
-double GameBalance::GetBonusEnergyConsumption() { return FloorBonus(REWARD_TYPE::CONSUMPTION_ENERGY); }
+double GameBalance::GetBonusEnergyConsumption() {
+    return FloorBonus(REWARD_TYPE::CONSUMPTION_ENERGY);
+}
 
-double GameBalance::GetBonusCoefficientMining() { return FloorBonus(REWARD_TYPE::COEFFICIENT); }
+double GameBalance::GetBonusCoefficientMining() {
+    return FloorBonus(REWARD_TYPE::COEFFICIENT);
+}
 
-double GameBalance::GetBonusSavingCostUpgradingMachines() { return FloorBonus(REWARD_TYPE::SAVING_COST_UPGRADE_MACHINE); }
+double GameBalance::GetBonusSavingCostUpgradingMachines() {
+    return FloorBonus(REWARD_TYPE::SAVING_COST_UPGRADE_MACHINE);
+}
 
-double GameBalance::GetPriceFloor(int floor) { return FloorAt(floor).price; }
+double GameBalance::GetPriceFloor(int floor) {
+    return FloorAt(floor).price;
+}
 
-std::int64_t GameBalance::GetPriceFloorForDiamond(int floor) { return FloorAt(floor).diamonds; }
+std::int64_t GameBalance::GetPriceFloorForDiamond(int floor) {
+    return FloorAt(floor).diamonds;
+}
 
-double GameBalance::GetPowerFloor(int floor) { return FloorAt(floor).power; }
+double GameBalance::GetPowerFloor(int floor) {
+    return FloorAt(floor).power;
+}
 
 std::int64_t GameBalance::GetPowerBuildingRobot(ROBOT_TYPE type, std::int64_t level) {
-    const auto power = [level](int perLevel, int base) { return SaturatingAdd(SaturatingMultiply(level, perLevel), base); };
+    const auto power = [level](int perLevel, int base) {
+        return SaturatingAdd(SaturatingMultiply(level, perLevel), base);
+    };
     switch (type) {
         case ROBOT_TYPE::NORMAL: return power(8, 28);
         case ROBOT_TYPE::FAST: return power(16, 36);
@@ -116,10 +134,16 @@ std::int64_t GameBalance::GetPowerBuildingRobot(ROBOT_TYPE type, std::int64_t le
     return 0;
 }
 
-std::int64_t GameBalance::GetPriceBuildingRobot(std::int64_t level) { return EntryOr(kRobotPrices, level, 1); }
+std::int64_t GameBalance::GetPriceBuildingRobot(std::int64_t level) {
+    return EntryOr(kRobotPrices, level, 1);
+}
 
-std::span<const int> GameBalance::GetQueueTile(int row) { return EntryOr(_queueDestroy, row, {}); }
+std::span<const int> GameBalance::GetQueueTile(int row) {
+    return EntryOr(_queueDestroy, row, {});
+}
 
-int GameBalance::GetTile(int row, int position) { return EntryOr(GetQueueTile(row), position, 0); }
+int GameBalance::GetTile(int row, int position) {
+    return EntryOr(GetQueueTile(row), position, 0);
+}
 
 }  // namespace ferrowind

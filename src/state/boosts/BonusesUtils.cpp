@@ -19,9 +19,13 @@ SavedLongs<BONUSES> _startActiveBonus(STR_START_ACTIVATE_BONUS, kBonuses);
 SavedLong _countBonusesDiamond(STR_COUNT_BONUSES_DIAMOND);
 SavedDouble _countBonusesMoney(STR_COUNT_BONUSES_MONEY);
 
-Ticks SecondsAgo(std::int64_t seconds) { return Clock::UtcNow() - seconds * kTicksPerSecond; }
+Ticks SecondsAgo(std::int64_t seconds) {
+    return Clock::UtcNow() - seconds * kTicksPerSecond;
+}
 
-Ticks ViewTime(BONUSES bonus) { return Context::DataHelper->GetLong(KeyByName(STR_COOL_DOWN_TIMER, bonus)); }
+Ticks ViewTime(BONUSES bonus) {
+    return Context::DataHelper->GetLong(KeyByName(STR_COOL_DOWN_TIMER, bonus));
+}
 
 }  // namespace
 
@@ -41,10 +45,13 @@ void BonusesUtils::ClearProgress() {
     _startActiveBonus.Reset();
 }
 
-void BonusesUtils::SetStartBonusTime(BONUSES bonus) { _startActiveBonus.Set(bonus, Clock::UtcNow()); }
+void BonusesUtils::SetStartBonusTime(BONUSES bonus) {
+    _startActiveBonus.Set(bonus, Clock::UtcNow());
+}
 
 void BonusesUtils::ResetBonusTime(BONUSES bonus) {
-    _startActiveBonus.Set(bonus, SecondsAgo(GameBalance::GetCoolDownBonusTime(bonus) + GameBalance::GetBonusTime(bonus)));
+    _startActiveBonus.Set(bonus,
+                          SecondsAgo(GameBalance::GetCoolDownBonusTime(bonus) + GameBalance::GetBonusTime(bonus)));
 }
 
 void BonusesUtils::CheckBonusTime() {
@@ -53,38 +60,64 @@ void BonusesUtils::CheckBonusTime() {
     }
 }
 
-bool BonusesUtils::IsBonusActive(BONUSES bonus) { return GetBonusSecondsLeft(bonus) > 0; }
+bool BonusesUtils::IsBonusActive(BONUSES bonus) {
+    return GetBonusSecondsLeft(bonus) > 0;
+}
 
 std::int64_t BonusesUtils::GetBonusSecondsLeft(BONUSES bonus) {
     return GameBalance::GetBonusTime(bonus) - Clock::SecondsSince(GetBonusTicks(bonus));
 }
 
-std::int64_t BonusesUtils::GetDiamondMachineSecondsLeft() { return GetBonusSecondsLeft(BONUSES::DIAMOND_MACHINE); }
+std::int64_t BonusesUtils::GetDiamondMachineSecondsLeft() {
+    return GetBonusSecondsLeft(BONUSES::DIAMOND_MACHINE);
+}
 
-std::int64_t BonusesUtils::GetMoneyBonusSecondsLeft() { return GetBonusSecondsLeft(BONUSES::MONEY_BONUS); }
+std::int64_t BonusesUtils::GetMoneyBonusSecondsLeft() {
+    return GetBonusSecondsLeft(BONUSES::MONEY_BONUS);
+}
 
-Ticks BonusesUtils::GetBonusTicks(BONUSES bonus) { return _startActiveBonus.Get(bonus); }
+Ticks BonusesUtils::GetBonusTicks(BONUSES bonus) {
+    return _startActiveBonus.Get(bonus);
+}
 
-void BonusesUtils::SetCoolDownViewTimer(BONUSES bonus, Ticks utc) { Context::DataHelper->SetLong(KeyByName(STR_COOL_DOWN_TIMER, bonus), utc); }
+void BonusesUtils::SetCoolDownViewTimer(BONUSES bonus, Ticks utc) {
+    Context::DataHelper->SetLong(KeyByName(STR_COOL_DOWN_TIMER, bonus), utc);
+}
 
 bool BonusesUtils::GetCoolDownViewTimer(BONUSES bonus) {
     return Clock::SecondsSince(ViewTime(bonus)) > GameBalance::GetCoolDownViewBonusTime(bonus);
 }
 
-std::int64_t BonusesUtils::GetBonusesDiamond() { return _countBonusesDiamond.Get(); }
+std::int64_t BonusesUtils::GetBonusesDiamond() {
+    return _countBonusesDiamond.Get();
+}
 
-void BonusesUtils::SetBonusesDiamond(std::int64_t count) { _countBonusesDiamond.Add(count); }
+void BonusesUtils::SetBonusesDiamond(std::int64_t count) {
+    _countBonusesDiamond.Add(count);
+}
 
-void BonusesUtils::RemoveBonusesDiamond() { _countBonusesDiamond.Reset(); }
+void BonusesUtils::RemoveBonusesDiamond() {
+    _countBonusesDiamond.Reset();
+}
 
-double BonusesUtils::GetBonusesMoney() { return _countBonusesMoney.Get(); }
+double BonusesUtils::GetBonusesMoney() {
+    return _countBonusesMoney.Get();
+}
 
-void BonusesUtils::SetBonusesMoney(double money) { _countBonusesMoney.Set(money); }
+void BonusesUtils::SetBonusesMoney(double money) {
+    _countBonusesMoney.Set(money);
+}
 
-Ticks BonusesUtils::GetStartMiningIterationsDiamondMachine() { return Context::DataHelper->GetLong(STR_START_MINING_ITERATIONS_DIAMOND_MACHINE); }
+Ticks BonusesUtils::GetStartMiningIterationsDiamondMachine() {
+    return Context::DataHelper->GetLong(STR_START_MINING_ITERATIONS_DIAMOND_MACHINE);
+}
 
-void BonusesUtils::SetStartMiningIterationsDiamondMachine() { Context::DataHelper->SetLong(STR_START_MINING_ITERATIONS_DIAMOND_MACHINE, Clock::UtcNow()); }
+void BonusesUtils::SetStartMiningIterationsDiamondMachine() {
+    Context::DataHelper->SetLong(STR_START_MINING_ITERATIONS_DIAMOND_MACHINE, Clock::UtcNow());
+}
 
-void BonusesUtils::ResetIterations() { Context::DataHelper->SetLong(STR_START_MINING_ITERATIONS_DIAMOND_MACHINE, 0); }
+void BonusesUtils::ResetIterations() {
+    Context::DataHelper->SetLong(STR_START_MINING_ITERATIONS_DIAMOND_MACHINE, 0);
+}
 
 }  // namespace ferrowind

@@ -38,9 +38,13 @@ void MultipliersUtils::Initialize() {
     _timeActivateMultiplier.Load();
 }
 
-bool MultipliersUtils::GetFirstActivateX2Mining() { return _firstActivateX2Mining.Get() != 0; }
+bool MultipliersUtils::GetFirstActivateX2Mining() {
+    return _firstActivateX2Mining.Get() != 0;
+}
 
-void MultipliersUtils::SetFirstActivateX2Mining() { _firstActivateX2Mining.Set(1); }
+void MultipliersUtils::SetFirstActivateX2Mining() {
+    _firstActivateX2Mining.Set(1);
+}
 
 std::int64_t MultipliersUtils::GetTimeWorkMultiplier(MULTIPLIERS_TYPE type) {
     if (type == MULTIPLIER_X2 && !GetFirstActivateX2Mining()) return kFirstX2Seconds;
@@ -52,26 +56,38 @@ bool MultipliersUtils::IsMultiplierActive(MULTIPLIERS_TYPE type) {
     return Clock::SecondsSince(GetTimeStartMultiplier(type)) < GetTimeWorkMultiplier(type);
 }
 
-bool MultipliersUtils::IsMultiplierActiveAtLeastOne() { return IsActiveMultiplierType() != NONE; }
+bool MultipliersUtils::IsMultiplierActiveAtLeastOne() {
+    return IsActiveMultiplierType() != NONE;
+}
 
 MULTIPLIERS_TYPE MultipliersUtils::IsActiveMultiplierType() {
     const auto running = std::ranges::find_if(kMultipliers, IsMultiplierActive);
     return running != std::end(kMultipliers) ? *running : NONE;
 }
 
-std::int64_t MultipliersUtils::GetAmountMultiplier(MULTIPLIERS_TYPE type) { return _amountMultiplier.Get(type); }
+std::int64_t MultipliersUtils::GetAmountMultiplier(MULTIPLIERS_TYPE type) {
+    return _amountMultiplier.Get(type);
+}
 
-bool MultipliersUtils::IsAmountMultipliersGreaterZero(MULTIPLIERS_TYPE type) { return GetAmountMultiplier(type) > 0; }
+bool MultipliersUtils::IsAmountMultipliersGreaterZero(MULTIPLIERS_TYPE type) {
+    return GetAmountMultiplier(type) > 0;
+}
 
 void MultipliersUtils::SetAmountMultiplier(MULTIPLIERS_TYPE type, std::int64_t delta) {
     _amountMultiplier.Set(type, SaturatingAdd(GetAmountMultiplier(type), delta));
 }
 
-Ticks MultipliersUtils::GetTimeStartMultiplier(MULTIPLIERS_TYPE type) { return _timeActivateMultiplier.Get(type); }
+Ticks MultipliersUtils::GetTimeStartMultiplier(MULTIPLIERS_TYPE type) {
+    return _timeActivateMultiplier.Get(type);
+}
 
-void MultipliersUtils::SetTimeActivateMultiplier(MULTIPLIERS_TYPE type, Ticks utc) { _timeActivateMultiplier.Set(type, utc); }
+void MultipliersUtils::SetTimeActivateMultiplier(MULTIPLIERS_TYPE type, Ticks utc) {
+    _timeActivateMultiplier.Set(type, utc);
+}
 
-bool MultipliersUtils::IsNullTimeStart(MULTIPLIERS_TYPE type) { return GetTimeStartMultiplier(type) != 0; }
+bool MultipliersUtils::IsNullTimeStart(MULTIPLIERS_TYPE type) {
+    return GetTimeStartMultiplier(type) != 0;
+}
 
 void MultipliersUtils::ResetTimeActivateMultiplier(MULTIPLIERS_TYPE type) {
     SetTimeActivateMultiplier(type, 0);

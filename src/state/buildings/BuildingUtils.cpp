@@ -68,7 +68,9 @@ std::string StateKey(const Building& building) {
     return KeyByValue(STR_BUILDING_STATE, building.GetBuildingType());
 }
 
-void SetDefaultBuildings() { _buildings = kDefaultBuildings; }
+void SetDefaultBuildings() {
+    _buildings = kDefaultBuildings;
+}
 
 void InitializeBuildingsFromBD() {
     for (Building& building : _buildings) {
@@ -109,11 +111,17 @@ const Building& BuildingUtils::GetBuilding(BUILDING_TYPE type) {
     return building ? *building : _buildings.front();
 }
 
-double BuildingUtils::GetBuildingPrice(BUILDING_TYPE type) { return GetBuilding(type).GetPrice(); }
+double BuildingUtils::GetBuildingPrice(BUILDING_TYPE type) {
+    return GetBuilding(type).GetPrice();
+}
 
-BUILDING_STATE BuildingUtils::GetBuildingState(BUILDING_TYPE type) { return GetBuilding(type).GetBuildingState(); }
+BUILDING_STATE BuildingUtils::GetBuildingState(BUILDING_TYPE type) {
+    return GetBuilding(type).GetBuildingState();
+}
 
-double BuildingUtils::GetBuildingVolume(BUILDING_TYPE type) { return GetBuilding(type).GetBonusMaxEnergy(); }
+double BuildingUtils::GetBuildingVolume(BUILDING_TYPE type) {
+    return GetBuilding(type).GetBonusMaxEnergy();
+}
 
 void BuildingUtils::BuyBuilding(BUILDING_TYPE type) {
     Building* building = FindRow(_buildings, &Building::GetBuildingType, type);
@@ -152,6 +160,8 @@ std::int64_t BuildingUtils::GetNumberPurchasedBuildingsInNuclear() {
     return std::ssize(GetAllPurchasedBuildings()) + EnergyUtils::GetLVLEnergyStorage();
 }
 
-int BuildingUtils::GetAllBuildings() { return static_cast<int>(_buildings.size()); }
+int BuildingUtils::GetAllBuildings() {
+    return static_cast<int>(_buildings.size());
+}
 
 }  // namespace ferrowind

@@ -57,17 +57,18 @@ SavedValue<int> _experienceAccumulated(STR_CHARACTER_ACCUMULATED_EXPERIENCE);
 SavedValue _currentCostumeType(STR_CURRENT_COSTUME, COSTUME_TYPE::BLUE);
 
 Costume _costumes[] = {
-    {COSTUME_TYPE::NONE, COSTUME_STATE::OPEN},
-    {COSTUME_TYPE::BLUE, COSTUME_STATE::OPEN},
-    {COSTUME_TYPE::YELLOW, COSTUME_STATE::CLOSED},
-    {COSTUME_TYPE::GREEN, COSTUME_STATE::CLOSED},
-    {COSTUME_TYPE::WHITE, COSTUME_STATE::CLOSED},
-    {COSTUME_TYPE::GOLD, COSTUME_STATE::CLOSED},
+    {COSTUME_TYPE::NONE, COSTUME_STATE::OPEN},     {COSTUME_TYPE::BLUE, COSTUME_STATE::OPEN},
+    {COSTUME_TYPE::YELLOW, COSTUME_STATE::CLOSED}, {COSTUME_TYPE::GREEN, COSTUME_STATE::CLOSED},
+    {COSTUME_TYPE::WHITE, COSTUME_STATE::CLOSED},  {COSTUME_TYPE::GOLD, COSTUME_STATE::CLOSED},
 };
 
-Costume* FindCostume(COSTUME_TYPE type) { return FindRow(_costumes, &Costume::type, type); }
+Costume* FindCostume(COSTUME_TYPE type) {
+    return FindRow(_costumes, &Costume::type, type);
+}
 
-std::string NameOrDefault(std::string_view name) { return std::string(name.empty() ? kDefaultName : name); }
+std::string NameOrDefault(std::string_view name) {
+    return std::string(name.empty() ? kDefaultName : name);
+}
 
 }  // namespace
 
@@ -91,42 +92,60 @@ void CharacterUtils::ClearProgress() {
     SetLVL(kFirstLevel);
 }
 
-int CharacterUtils::GetLVL() { return std::max(kFirstLevel, _character.level.Get()); }
+int CharacterUtils::GetLVL() {
+    return std::max(kFirstLevel, _character.level.Get());
+}
 
 void CharacterUtils::SetLVL(int level) {
     _character.level.Set(level);
     Messenger::Broadcast(MessengerKeys::CHARACTER_LVL_CHANGED);
 }
 
-int CharacterUtils::GetExp() { return std::max(0, _character.experience.Get()); }
+int CharacterUtils::GetExp() {
+    return std::max(0, _character.experience.Get());
+}
 
-void CharacterUtils::SetExp(int experience) { _character.experience.Set(experience); }
+void CharacterUtils::SetExp(int experience) {
+    _character.experience.Set(experience);
+}
 
-void CharacterUtils::AppendExperience(int experience) { SetExp(SaturatingAdd(GetExp(), experience)); }
+void CharacterUtils::AppendExperience(int experience) {
+    SetExp(SaturatingAdd(GetExp(), experience));
+}
 
-int CharacterUtils::GetLVLMaxEXP(int level) { return GameBalance::GetLVLExperience(level); }
+int CharacterUtils::GetLVLMaxEXP(int level) {
+    return GameBalance::GetLVLExperience(level);
+}
 
-int CharacterUtils::GetAccumulatedExperience() { return std::max(0, _experienceAccumulated.Get()); }
+int CharacterUtils::GetAccumulatedExperience() {
+    return std::max(0, _experienceAccumulated.Get());
+}
 
 void CharacterUtils::SetAccumulatedExperience(int delta) {
     _experienceAccumulated.Set(std::max(0, SaturatingAdd(GetAccumulatedExperience(), delta)));
 }
 
-bool CharacterUtils::GetVIP() { return _character.isVip; }
+bool CharacterUtils::GetVIP() {
+    return _character.isVip;
+}
 
 void CharacterUtils::SetVIP(bool vip) {
     _character.isVip = vip;
     Messenger::Broadcast(MessengerKeys::VIP_STATUS_CHANGED);
 }
 
-const std::string& CharacterUtils::GetName() { return _namePlayer; }
+const std::string& CharacterUtils::GetName() {
+    return _namePlayer;
+}
 
 void CharacterUtils::SetName(std::string_view name) {
     _namePlayer = NameOrDefault(name);
     Context::DataHelper->SetString(STR_NAME_PLAYER, _namePlayer);
 }
 
-COSTUME_TYPE CharacterUtils::GetCurrentCostume() { return _currentCostumeType.Get(); }
+COSTUME_TYPE CharacterUtils::GetCurrentCostume() {
+    return _currentCostumeType.Get();
+}
 
 void CharacterUtils::SetCurrentCostume(COSTUME_TYPE type) {
     if (GetCostumeState(type) != COSTUME_STATE::OPEN) return;
@@ -156,7 +175,9 @@ void CharacterUtils::CloseAllCostume() {
     SetCurrentCostume(COSTUME_TYPE::BLUE);
 }
 
-bool CharacterUtils::IsAllCostumesOpen() { return std::ranges::all_of(_costumes, &Costume::IsOpen); }
+bool CharacterUtils::IsAllCostumesOpen() {
+    return std::ranges::all_of(_costumes, &Costume::IsOpen);
+}
 
 int CharacterUtils::GetOpenCostumesCount() {
     const auto counts = [](const Costume& costume) { return costume.type != COSTUME_TYPE::NONE && costume.IsOpen(); };
@@ -179,7 +200,8 @@ void CharacterUtils::AddCostumePart(COSTUME_TYPE type, COSTUME_PART part) {
 void CharacterUtils::ClearCostumeParts() {
     for (Costume& costume : _costumes) {
         costume.parts.clear();
-        for (const COSTUME_PART part : EnumValues<COSTUME_PART>()) Context::DataHelper->SetLong(costume.PartKey(part), 0);
+        for (const COSTUME_PART part : EnumValues<COSTUME_PART>())
+            Context::DataHelper->SetLong(costume.PartKey(part), 0);
     }
     Context::DataHelper->SetLong(kCostumeMarkerKey, 0);
 }

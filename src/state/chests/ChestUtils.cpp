@@ -45,7 +45,9 @@ Cell _cells[] = {
 
 SavedLongs<CHEST_TYPE> _timeOpenAds(STR_TIME_OPPENING_ADS_CHEST, kAdsChests);
 
-Stock* FindStock(CHEST_TYPE type) { return FindRow(_stocks, &Stock::type, type); }
+Stock* FindStock(CHEST_TYPE type) {
+    return FindRow(_stocks, &Stock::type, type);
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void ChestUtils::Initialize() {
     for (Cell& cell : _cells) cell.state.LoadOrSet(cell.startState);
     _timeOpenAds.Load();
     for (const CHEST_TYPE type : kAdsChests) {
-        if (_timeOpenAds.Get(type) == 0) _timeOpenAds.Set(type, Clock::UtcNow() - GameBalance::GetWaitingTimeAdsChest());
+        if (_timeOpenAds.Get(type) == 0)
+            _timeOpenAds.Set(type, Clock::UtcNow() - GameBalance::GetWaitingTimeAdsChest());
     }
 }
 
@@ -73,7 +76,9 @@ void ChestUtils::AppendChests(CHEST_TYPE type, std::int64_t count) {
     if (Stock* stock = FindStock(type)) stock->count.Add(count);
 }
 
-void ChestUtils::DecreaseChests(CHEST_TYPE type) { AppendChests(type, -1); }
+void ChestUtils::DecreaseChests(CHEST_TYPE type) {
+    AppendChests(type, -1);
+}
 
 std::int64_t ChestUtils::GetCountPrizeInChests(CHEST_TYPE type) {
     switch (type) {
@@ -107,14 +112,24 @@ CHEST_TYPE ChestUtils::GetChestTypeInCell(CELL_TYPE cell) {
     return EnumFrom<CHEST_TYPE>(saved).value_or(CHEST_TYPE::NONE);
 }
 
-void ChestUtils::SetChestTypeInCell(CELL_TYPE cell, CHEST_TYPE type) { Context::DataHelper->SetLong(KeyByValue(STR_CHEST_TYPE_IN_CELL, cell), EnumValue(type)); }
+void ChestUtils::SetChestTypeInCell(CELL_TYPE cell, CHEST_TYPE type) {
+    Context::DataHelper->SetLong(KeyByValue(STR_CHEST_TYPE_IN_CELL, cell), EnumValue(type));
+}
 
-Ticks ChestUtils::GetTimeStartOpening(CELL_TYPE cell) { return Context::DataHelper->GetLong(KeyByValue(STR_TIME_START_OPPENING, cell)); }
+Ticks ChestUtils::GetTimeStartOpening(CELL_TYPE cell) {
+    return Context::DataHelper->GetLong(KeyByValue(STR_TIME_START_OPPENING, cell));
+}
 
-void ChestUtils::SetTimeStartOpening(CELL_TYPE cell, Ticks utc) { Context::DataHelper->SetLong(KeyByValue(STR_TIME_START_OPPENING, cell), utc); }
+void ChestUtils::SetTimeStartOpening(CELL_TYPE cell, Ticks utc) {
+    Context::DataHelper->SetLong(KeyByValue(STR_TIME_START_OPPENING, cell), utc);
+}
 
-Ticks ChestUtils::GetTimeTakeAdsChest(CHEST_TYPE type) { return FindStock(type) ? Clock::UtcNow() : _timeOpenAds.Get(type); }
+Ticks ChestUtils::GetTimeTakeAdsChest(CHEST_TYPE type) {
+    return FindStock(type) ? Clock::UtcNow() : _timeOpenAds.Get(type);
+}
 
-void ChestUtils::SetTimeTakeAdsChest(CHEST_TYPE type, Ticks utc) { _timeOpenAds.Set(type, utc); }
+void ChestUtils::SetTimeTakeAdsChest(CHEST_TYPE type, Ticks utc) {
+    _timeOpenAds.Set(type, utc);
+}
 
 }  // namespace ferrowind

@@ -58,7 +58,9 @@ void EnergyUtils::ClearProgress() {
     RefreshMaxEnergy();
 }
 
-double EnergyUtils::GetEnergy() { return _currentEnergy.Get(); }
+double EnergyUtils::GetEnergy() {
+    return _currentEnergy.Get();
+}
 
 void EnergyUtils::SetEnergy(double energy) {
     _currentEnergy.Set(energy);
@@ -77,7 +79,9 @@ void EnergyUtils::DecreaseEnergy(double energy) {
     SetEnergy(left > lowBound ? std::min(left, _maxEnergy) : lowBound - 1);
 }
 
-double EnergyUtils::GetMaxEnergy() { return _maxEnergy; }
+double EnergyUtils::GetMaxEnergy() {
+    return _maxEnergy;
+}
 
 void EnergyUtils::RefreshMaxEnergy() {
     double sum = GameBalance::GetMaxEnergy(GetLVLEnergyStorage());
@@ -85,15 +89,25 @@ void EnergyUtils::RefreshMaxEnergy() {
     _maxEnergy = sum + sum * GameBalance::GetBonusMaximumEnergy();
 }
 
-int EnergyUtils::GetLVLEnergyStorage() { return Saturate<int>(_lvlEnergyStorage.Get()); }
+int EnergyUtils::GetLVLEnergyStorage() {
+    return Saturate<int>(_lvlEnergyStorage.Get());
+}
 
-void EnergyUtils::IncreaseLVLEnergyStorage(std::int64_t countLVL) { _lvlEnergyStorage.Add(countLVL); }
+void EnergyUtils::IncreaseLVLEnergyStorage(std::int64_t countLVL) {
+    _lvlEnergyStorage.Add(countLVL);
+}
 
-double EnergyUtils::GetPercentEnergyStorageFilling() { return GetEnergy() / _maxEnergy; }
+double EnergyUtils::GetPercentEnergyStorageFilling() {
+    return GetEnergy() / _maxEnergy;
+}
 
-float EnergyUtils::GetPercentEnergyFilling() { return static_cast<float>(GetPercentEnergyStorageFilling() * 100); }
+float EnergyUtils::GetPercentEnergyFilling() {
+    return static_cast<float>(GetPercentEnergyStorageFilling() * 100);
+}
 
-ENERGY_STATE EnergyUtils::GetEnergyState() { return _currentEnergyState; }
+ENERGY_STATE EnergyUtils::GetEnergyState() {
+    return _currentEnergyState;
+}
 
 void EnergyUtils::CheckChangeEnergyState() {
     const ENERGY_STATE state = StateAt(static_cast<float>(GetPercentEnergyStorageFilling()));
@@ -104,8 +118,12 @@ void EnergyUtils::CheckChangeEnergyState() {
     if (state == ENERGY_STATE::LOW_ENERGY) StatisticUtils::AppendLowEnergyCount(1);
 }
 
-double EnergyUtils::GetEnergyBeforeEnergyMachine() { return Context::DataHelper->GetDouble(STR_ENERGY_BEFORE_ENERGY_MACHINE_ACTIVATION); }
+double EnergyUtils::GetEnergyBeforeEnergyMachine() {
+    return Context::DataHelper->GetDouble(STR_ENERGY_BEFORE_ENERGY_MACHINE_ACTIVATION);
+}
 
-void EnergyUtils::SetEnergyBeforeEnergyMachine(double energy) { Context::DataHelper->SetDouble(STR_ENERGY_BEFORE_ENERGY_MACHINE_ACTIVATION, energy); }
+void EnergyUtils::SetEnergyBeforeEnergyMachine(double energy) {
+    Context::DataHelper->SetDouble(STR_ENERGY_BEFORE_ENERGY_MACHINE_ACTIVATION, energy);
+}
 
 }  // namespace ferrowind

@@ -23,17 +23,19 @@ constexpr std::int64_t kFloorsForWinter = 13;
 constexpr double kRobots = 4;
 constexpr double kVipRobots = 6;
 
-constexpr LOCATION_TYPE kBlackMarketLocations[] = {LOCATION_TYPE::DESERT, LOCATION_TYPE::JUNGLE, LOCATION_TYPE::NUCLEAR,
-                                                   LOCATION_TYPE::SWAMP, LOCATION_TYPE::VOLCANO, LOCATION_TYPE::WINTER};
+constexpr LOCATION_TYPE kBlackMarketLocations[] = {LOCATION_TYPE::DESERT,  LOCATION_TYPE::JUNGLE,
+                                                   LOCATION_TYPE::NUCLEAR, LOCATION_TYPE::SWAMP,
+                                                   LOCATION_TYPE::VOLCANO, LOCATION_TYPE::WINTER};
 
 constexpr TUTOR_MAIN kStepsWithoutMap[] = {
-    MAIN_DIALOG_GREETINGS_1, MAIN_DIALOG_GREETINGS_2, MAIN_POINTER_WINDOW_CHARACTER_PANEL, MAIN_DIALOG_COLLECT_PRODUCT,
-    MAIN_POINTER_TAKE_PRODUCT, MAIN_WAITING_COLLECT_PRODUCT_1, MAIN_DIALOG_GO_MAP_1,
+    MAIN_DIALOG_GREETINGS_1,     MAIN_DIALOG_GREETINGS_2,   MAIN_POINTER_WINDOW_CHARACTER_PANEL,
+    MAIN_DIALOG_COLLECT_PRODUCT, MAIN_POINTER_TAKE_PRODUCT, MAIN_WAITING_COLLECT_PRODUCT_1,
+    MAIN_DIALOG_GO_MAP_1,
 };
 
 constexpr TUTOR_MAIN kStepsWithoutSpeedUp[] = {
     MAIN_DIALOG_GREETINGS_1, MAIN_DIALOG_GREETINGS_2, MAIN_POINTER_TAKE_PRODUCT, MAIN_WAITING_COLLECT_PRODUCT_1,
-    MAIN_DIALOG_GO_MAP_1, MAIN_DIALOG_PLAYER_OK_1, MAIN_POINTER_MAP_BTN_1, MAIN_POINTER_NUCLEAR_BTN_1,
+    MAIN_DIALOG_GO_MAP_1,    MAIN_DIALOG_PLAYER_OK_1, MAIN_POINTER_MAP_BTN_1,    MAIN_POINTER_NUCLEAR_BTN_1,
 };
 
 constexpr std::pair<MINE_BUILDING_TYPE, TASK_TYPE> kPlantTasks[] = {
@@ -49,13 +51,17 @@ bool isTransferOpen = true;
 /// Once it is off, it stays off until the game restarts.
 bool isTowncityOpen = true;
 
-TUTOR_MAIN NextStepOf(TUTOR_SUBBRANCH branch) { return TutorialUtils::GetFirstActiveFAQ(branch)->TutorNumber(); }
+TUTOR_MAIN NextStepOf(TUTOR_SUBBRANCH branch) {
+    return TutorialUtils::GetFirstActiveFAQ(branch)->TutorNumber();
+}
 
 bool IsCurrentStepAmong(std::span<const TUTOR_MAIN> steps) {
     return std::ranges::count(steps, TutorialUtils::GetCurrentFAQType()) > 0;
 }
 
-bool HasControllerReached(TUTOR_MAIN step) { return FAQController::GetCurrentFAQType() >= step; }
+bool HasControllerReached(TUTOR_MAIN step) {
+    return FAQController::GetCurrentFAQType() >= step;
+}
 
 bool IsBlackMarketOpen() {
     return std::ranges::count(kBlackMarketLocations, GameUtils::CurrentLocation) > 0 &&
@@ -111,9 +117,13 @@ void CatchUpTask(TASK_TYPE task, std::int64_t achieved) {
 
 }  // namespace
 
-bool GameExtensionsUtils::IsActiveDailyRewards() { return TutorialUtils::GetStepTutor() >= TutorStep::BuySecondFloor; }
+bool GameExtensionsUtils::IsActiveDailyRewards() {
+    return TutorialUtils::GetStepTutor() >= TutorStep::BuySecondFloor;
+}
 
-bool GameExtensionsUtils::IsActiveOfflineIncome() { return TutorialUtils::GetStepTutor() >= TutorStep::RefuleEnergy; }
+bool GameExtensionsUtils::IsActiveOfflineIncome() {
+    return TutorialUtils::GetStepTutor() >= TutorStep::RefuleEnergy;
+}
 
 bool GameExtensionsUtils::GetExtensionState(EXTENSION_TYPE type) {
     using enum EXTENSION_TYPE;
@@ -131,7 +141,9 @@ bool GameExtensionsUtils::GetExtensionState(EXTENSION_TYPE type) {
     return true;
 }
 
-void GameExtensionsUtils::InitializeExtensionsUtils() { CheckMapBtnState(); }
+void GameExtensionsUtils::InitializeExtensionsUtils() {
+    CheckMapBtnState();
+}
 
 void GameExtensionsUtils::CheckMapBtnState() {
     OpenWinterWhenDue();
@@ -139,23 +151,41 @@ void GameExtensionsUtils::CheckMapBtnState() {
     isMapBntOpen = !IsCurrentStepAmong(kStepsWithoutMap);
 }
 
-void GameExtensionsUtils::SetMapBtnState(bool open) { isMapBntOpen = open; }
+void GameExtensionsUtils::SetMapBtnState(bool open) {
+    isMapBntOpen = open;
+}
 
-void GameExtensionsUtils::CheckSpeedUpBtnState() { isSpeedUpBtnOpen = !IsCurrentStepAmong(kStepsWithoutSpeedUp); }
+void GameExtensionsUtils::CheckSpeedUpBtnState() {
+    isSpeedUpBtnOpen = !IsCurrentStepAmong(kStepsWithoutSpeedUp);
+}
 
-void GameExtensionsUtils::SetSpeedUpBtnState(bool open) { isSpeedUpBtnOpen = open; }
+void GameExtensionsUtils::SetSpeedUpBtnState(bool open) {
+    isSpeedUpBtnOpen = open;
+}
 
-bool GameExtensionsUtils::GetSetSpeedUpBtn() { return isSpeedUpBtnOpen; }
+bool GameExtensionsUtils::GetSetSpeedUpBtn() {
+    return isSpeedUpBtnOpen;
+}
 
-void GameExtensionsUtils::CheckAutocellectBtnState() { isAutoCollectOpen = HasControllerReached(ENERGY_DIALOG_UPGRADE_MACHINE_1); }
+void GameExtensionsUtils::CheckAutocellectBtnState() {
+    isAutoCollectOpen = HasControllerReached(ENERGY_DIALOG_UPGRADE_MACHINE_1);
+}
 
-void GameExtensionsUtils::SetAutoCollectBtnState(bool open) { isAutoCollectOpen = open; }
+void GameExtensionsUtils::SetAutoCollectBtnState(bool open) {
+    isAutoCollectOpen = open;
+}
 
-bool GameExtensionsUtils::GetAutoCollectBtnState() { return isAutoCollectOpen; }
+bool GameExtensionsUtils::GetAutoCollectBtnState() {
+    return isAutoCollectOpen;
+}
 
-void GameExtensionsUtils::SetTransferBtnState(bool open) { isTransferOpen = open; }
+void GameExtensionsUtils::SetTransferBtnState(bool open) {
+    isTransferOpen = open;
+}
 
-bool GameExtensionsUtils::GetTransferBtnState() { return isTransferOpen; }
+bool GameExtensionsUtils::GetTransferBtnState() {
+    return isTransferOpen;
+}
 
 void GameExtensionsUtils::CheckTaskUpgradeMainMachine() {
     CatchUpTask(TASK_TYPE::UPGRADE_MAIN_MACHINE, MachineUtils::GetMachineLVL(MACHINE_TYPE::MAIN_MACHINE_DESERT_001));

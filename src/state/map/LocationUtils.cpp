@@ -33,8 +33,8 @@ Site _sites[] = {
 };
 
 constexpr MACHINE_PLACE kUnlockedAtStart[] = {
-    PLACE_DESERT_05, PLACE_JUNGLE_01, PLACE_JUNGLE_07, PLACE_WINTER_01, PLACE_WINTER_06,
-    PLACE_VOLCANO_01, PLACE_VOLCANO_06, PLACE_OCEAN_01, PLACE_ASTEROID_01,
+    PLACE_DESERT_05,  PLACE_JUNGLE_01,  PLACE_JUNGLE_07, PLACE_WINTER_01,   PLACE_WINTER_06,
+    PLACE_VOLCANO_01, PLACE_VOLCANO_06, PLACE_OCEAN_01,  PLACE_ASTEROID_01,
 };
 
 struct MachinePlace {
@@ -69,9 +69,13 @@ std::vector<MachinePlace> DefaultPlaces() {
 
 std::vector<MachinePlace> _machinePlaces = DefaultPlaces();
 
-MachinePlace* FindPlace(MACHINE_PLACE place) { return FindRow(_machinePlaces, &MachinePlace::place, place); }
+MachinePlace* FindPlace(MACHINE_PLACE place) {
+    return FindRow(_machinePlaces, &MachinePlace::place, place);
+}
 
-MachinePlace* FindPlace(MACHINE_SUB_TYPE subType) { return FindRow(_machinePlaces, &MachinePlace::subType, subType); }
+MachinePlace* FindPlace(MACHINE_SUB_TYPE subType) {
+    return FindRow(_machinePlaces, &MachinePlace::subType, subType);
+}
 
 }  // namespace
 

@@ -44,7 +44,9 @@ constexpr auto kDefaultLocations = std::to_array<Location>({
 auto _locations = kDefaultLocations;
 Ticks _timeSpawnAirship = 0;
 
-Location* FindLocation(LOCATION_TYPE type) { return FindRow(_locations, &Location::type, type); }
+Location* FindLocation(LOCATION_TYPE type) {
+    return FindRow(_locations, &Location::type, type);
+}
 
 void LoadLocation(Location& location) {
     const std::int64_t state = Context::DataHelper->GetLong(KeyByName(STR_LOCATION_STATE, location.type));
@@ -95,17 +97,25 @@ LOCATION_STATE MapUtils::GetLocationState(LOCATION_TYPE location) {
     return record ? record->state : LOCATION_STATE::CLOSED;
 }
 
-void MapUtils::ChangeLocationState(LOCATION_TYPE location, LOCATION_STATE state) { SetState(location, state, Clock::UtcNow()); }
+void MapUtils::ChangeLocationState(LOCATION_TYPE location, LOCATION_STATE state) {
+    SetState(location, state, Clock::UtcNow());
+}
 
-void MapUtils::LocationSimpleOpen(LOCATION_TYPE location, LOCATION_STATE state) { SetState(location, state, kNoUnlockingTime); }
+void MapUtils::LocationSimpleOpen(LOCATION_TYPE location, LOCATION_STATE state) {
+    SetState(location, state, kNoUnlockingTime);
+}
 
 Ticks MapUtils::GetStartOpenningLocation(LOCATION_TYPE location) {
     const Location* record = FindLocation(location);
     return record ? record->unlockingStart : kNoUnlockingTime;
 }
 
-bool MapUtils::GetSpawnAirship() { return SaturatingSubtract(Clock::UtcNow(), _timeSpawnAirship) >= kAirshipInterval; }
+bool MapUtils::GetSpawnAirship() {
+    return SaturatingSubtract(Clock::UtcNow(), _timeSpawnAirship) >= kAirshipInterval;
+}
 
-void MapUtils::ResetTimeSpawnAirship() { SaveAirshipTime(Clock::UtcNow()); }
+void MapUtils::ResetTimeSpawnAirship() {
+    SaveAirshipTime(Clock::UtcNow());
+}
 
 }  // namespace ferrowind

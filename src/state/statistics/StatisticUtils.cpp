@@ -107,7 +107,9 @@ void StatisticUtils::SetVisitsCount(LOCATION_TYPE location, std::int64_t countVi
     }
 }
 
-std::int64_t StatisticUtils::GetAllFoundDrawing() { return ConstructorItemUtils::GetAllFoundParts(); }
+std::int64_t StatisticUtils::GetAllFoundDrawing() {
+    return ConstructorItemUtils::GetAllFoundParts();
+}
 
 // clang-format off
 double StatisticUtils::GetAllMoney() { return allMoney.Get(); }
@@ -163,10 +165,16 @@ void StatisticUtils::SetDailyEntryCount(int count) { _dailyEntryCount.Write(coun
 void StatisticUtils::SetLowEnergyCount(int count) { _lowEnergyCount.Write(count); }
 // clang-format on
 
-void StatisticUtils::SetPassiveIncomeMoney(int money) { _passiveIncomeMoney.Write(SaturatingAdd(_passiveIncomeMoney.Get(), money)); }
+void StatisticUtils::SetPassiveIncomeMoney(int money) {
+    _passiveIncomeMoney.Write(SaturatingAdd(_passiveIncomeMoney.Get(), money));
+}
 
-void StatisticUtils::AppendLowEnergyCount(int count) { _lowEnergyCount.Write(SaturatingAdd(_lowEnergyCount.Get(), count)); }
+void StatisticUtils::AppendLowEnergyCount(int count) {
+    _lowEnergyCount.Write(SaturatingAdd(_lowEnergyCount.Get(), count));
+}
 
-void StatisticUtils::AppendEnteringMine() { _enteringMine.Write(SaturatingAdd(_enteringMine.Get(), 1)); }
+void StatisticUtils::AppendEnteringMine() {
+    _enteringMine.Write(SaturatingAdd(_enteringMine.Get(), 1));
+}
 
 }  // namespace ferrowind

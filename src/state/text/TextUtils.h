@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,11 @@ public:
     /// Replaces the decimal separator, which is that of the device's locale until then.
     static void SetDecimalSeparator(std::string separator);
 
-    /// A term's translation with "{0}" and "{1}" filled in. One without "{0}" is left as it is.
+    /// Puts the arguments in place of "{0}", "{1}" and so on, and leaves any other braces alone. A text without "{0}"
+    /// is not filled at all.
+    static std::string Fill(std::string_view text, std::initializer_list<std::string_view> arguments);
+
+    /// A term's translation, filled in.
     static std::string GetSafeTermTranslation(std::string_view term, std::string_view first);
     static std::string GetSafeTermTranslation(std::string_view term, std::string_view first, std::string_view second);
 

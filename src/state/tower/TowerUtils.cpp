@@ -43,27 +43,49 @@ void TowerUtils::ClearProgress() {
     _robotType.Reset();
 }
 
-std::int64_t TowerUtils::GetOpenFloorCount() { return std::max(kGroundFloorOnly, _currentFloor.Get()); }
+std::int64_t TowerUtils::GetOpenFloorCount() {
+    return std::max(kGroundFloorOnly, _currentFloor.Get());
+}
 
-void TowerUtils::SetOpenFloorCount(std::int64_t count) { _currentFloor.Set(count); }
+void TowerUtils::SetOpenFloorCount(std::int64_t count) {
+    _currentFloor.Set(count);
+}
 
-TOWER_STATE_LAST_FLOOR TowerUtils::GetStateLastFloor() { return _stateLastFloor.Get(); }
+TOWER_STATE_LAST_FLOOR TowerUtils::GetStateLastFloor() {
+    return _stateLastFloor.Get();
+}
 
-void TowerUtils::SetStateLastFloor(TOWER_STATE_LAST_FLOOR state) { _stateLastFloor.Set(state); }
+void TowerUtils::SetStateLastFloor(TOWER_STATE_LAST_FLOOR state) {
+    _stateLastFloor.Set(state);
+}
 
-std::int64_t TowerUtils::GetOpenTiles() { return _openTiles.Get(); }
+std::int64_t TowerUtils::GetOpenTiles() {
+    return _openTiles.Get();
+}
 
-void TowerUtils::SetOpenTiles(std::int64_t count) { _openTiles.Set(count); }
+void TowerUtils::SetOpenTiles(std::int64_t count) {
+    _openTiles.Set(count);
+}
 
-Ticks TowerUtils::GetStartBuild() { return _timeStartBuild.Get(); }
+Ticks TowerUtils::GetStartBuild() {
+    return _timeStartBuild.Get();
+}
 
-void TowerUtils::SetStartBuild(Ticks utc) { _timeStartBuild.Set(utc); }
+void TowerUtils::SetStartBuild(Ticks utc) {
+    _timeStartBuild.Set(utc);
+}
 
-std::int64_t TowerUtils::GetLevelRobots() { return _levelRobots.Get(); }
+std::int64_t TowerUtils::GetLevelRobots() {
+    return _levelRobots.Get();
+}
 
-void TowerUtils::UpgradeLevelRobots(std::int64_t count) { _levelRobots.Add(count); }
+void TowerUtils::UpgradeLevelRobots(std::int64_t count) {
+    _levelRobots.Add(count);
+}
 
-ROBOT_TYPE TowerUtils::GetRobotsType() { return _robotType.Get(); }
+ROBOT_TYPE TowerUtils::GetRobotsType() {
+    return _robotType.Get();
+}
 
 void TowerUtils::SetRobotsType(ROBOT_TYPE type) {
     if (_robotType.Get() != ROBOT_TYPE::PREMIUM) _robotType.Set(type);

@@ -42,10 +42,14 @@ struct ProductSlot {
 };
 
 ProductSlot _products[] = {
-    {PRODUCT_TYPE::PRODUCT_A, SavedDouble(STR_PRODUCT_A), "uran", StatisticUtils::SetProductA, TASK_TYPE::GET_PRODUCT_A, TASK_TYPE::SELL_PRODUCT_A},
-    {PRODUCT_TYPE::PRODUCT_B, SavedDouble(STR_PRODUCT_B), "radiy", StatisticUtils::SetProductB, TASK_TYPE::GET_PRODUCT_B, TASK_TYPE::SELL_PRODUCT_B},
-    {PRODUCT_TYPE::PRODUCT_C, SavedDouble(STR_PRODUCT_C), "kadmiy", StatisticUtils::SetProductC, TASK_TYPE::GET_PRODUCT_C, TASK_TYPE::SELL_PRODUCT_C},
-    {PRODUCT_TYPE::PRODUCT_D, SavedDouble(STR_PRODUCT_D), "ceziy", StatisticUtils::SetProductD, TASK_TYPE::GET_PRODUCT_D, TASK_TYPE::SELL_PRODUCT_D},
+    {PRODUCT_TYPE::PRODUCT_A, SavedDouble(STR_PRODUCT_A), "uran", StatisticUtils::SetProductA, TASK_TYPE::GET_PRODUCT_A,
+     TASK_TYPE::SELL_PRODUCT_A},
+    {PRODUCT_TYPE::PRODUCT_B, SavedDouble(STR_PRODUCT_B), "radiy", StatisticUtils::SetProductB,
+     TASK_TYPE::GET_PRODUCT_B, TASK_TYPE::SELL_PRODUCT_B},
+    {PRODUCT_TYPE::PRODUCT_C, SavedDouble(STR_PRODUCT_C), "kadmiy", StatisticUtils::SetProductC,
+     TASK_TYPE::GET_PRODUCT_C, TASK_TYPE::SELL_PRODUCT_C},
+    {PRODUCT_TYPE::PRODUCT_D, SavedDouble(STR_PRODUCT_D), "ceziy", StatisticUtils::SetProductD,
+     TASK_TYPE::GET_PRODUCT_D, TASK_TYPE::SELL_PRODUCT_D},
     {PRODUCT_TYPE::PRODUCT_EVENT, SavedDouble(STR_PRODUCT_EVENT), "event", StatisticUtils::AppendProductEvent},
     {PRODUCT_TYPE::PRODUCT_UNIQ, SavedDouble(STR_PRODUCT_UNIQ), "uniq", StatisticUtils::AppendProductUniq},
 };
@@ -178,22 +182,40 @@ GAME_EVENT_TYPE GameUtils::GetCurrentActiveEvent() {
     return active;
 }
 
-Ticks GameUtils::GetExitTime() { return _lastTimeOnline.Get(); }
+Ticks GameUtils::GetExitTime() {
+    return _lastTimeOnline.Get();
+}
 
-void GameUtils::SetExitTime(Ticks utc) { _lastTimeOnline.Set(utc); }
+void GameUtils::SetExitTime(Ticks utc) {
+    _lastTimeOnline.Set(utc);
+}
 
-double GameUtils::GetLastCostProduct() { return _lastCostSellProduct.Get(); }
+double GameUtils::GetLastCostProduct() {
+    return _lastCostSellProduct.Get();
+}
 
-void GameUtils::SetLastCostProduct(double money) { _lastCostSellProduct.Set(money); }
+void GameUtils::SetLastCostProduct(double money) {
+    _lastCostSellProduct.Set(money);
+}
 
-bool GameUtils::GetTutorStatus() { return _tutorIsActive.Get() > 0; }
+bool GameUtils::GetTutorStatus() {
+    return _tutorIsActive.Get() > 0;
+}
 
-void GameUtils::SetTutorStatus(bool active) { _tutorIsActive.Set(active ? 1 : -1); }
+void GameUtils::SetTutorStatus(bool active) {
+    _tutorIsActive.Set(active ? 1 : -1);
+}
 
-std::int64_t GameUtils::GetRateUSConutShown() { return _rateUSCountShown.Get(); }
+std::int64_t GameUtils::GetRateUSConutShown() {
+    return _rateUSCountShown.Get();
+}
 
-void GameUtils::AppendRateUSState() { _rateUSCountShown.Add(1); }
+void GameUtils::AppendRateUSState() {
+    _rateUSCountShown.Add(1);
+}
 
-void GameUtils::AppendLVL() { CharacterUtils::SetLVL(SaturatingAdd(CharacterUtils::GetLVL(), 1)); }
+void GameUtils::AppendLVL() {
+    CharacterUtils::SetLVL(SaturatingAdd(CharacterUtils::GetLVL(), 1));
+}
 
 }  // namespace ferrowind
