@@ -1,7 +1,7 @@
 #include "state/absence/DailyRewardsUtils.h"
 
 #include "engine/base/Log.h"
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 
 namespace ferrowind {
 namespace {

@@ -1,6 +1,6 @@
 #include "state/boosts/BonusesUtils.h"
 
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/balance/GameBalance.h"
 
 namespace ferrowind {

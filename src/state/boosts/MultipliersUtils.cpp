@@ -1,7 +1,7 @@
 #include "state/boosts/MultipliersUtils.h"
 
 #include "core/bus/Messenger.h"
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/balance/GameBalance.h"
 #include "state/character/CharacterUtils.h"
 

@@ -1,6 +1,6 @@
 #include "state/buildings/BuildingUtils.h"
 
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/Tables.h"
 #include "state/energy/EnergyUtils.h"
 

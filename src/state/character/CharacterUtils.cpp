@@ -4,7 +4,7 @@
 #include "core/bus/Messenger.h"
 #include "progression/shop/PremiumPurchaseUtils.h"
 #include "progression/tasks/TasksUtils.h"
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/Tables.h"
 #include "state/balance/GameBalance.h"
 
@@ -26,8 +26,8 @@ constexpr COSTUME_TYPE kEarnedCostumes[] = {COSTUME_TYPE::GREEN, COSTUME_TYPE::Y
                                             COSTUME_TYPE::GOLD};
 
 struct Character {
-    SavedValue<int> level{STR_CHARACTER_LVL, kFirstLevel};
-    SavedValue<int> experience{STR_CHARACTER_EXPERIENCE};
+    SavedField<int> level{STR_CHARACTER_LVL, kFirstLevel};
+    SavedField<int> experience{STR_CHARACTER_EXPERIENCE};
     bool isVip = false;
 };
 
@@ -47,14 +47,14 @@ struct Costume {
     }
 
     COSTUME_TYPE type;
-    SavedValue<COSTUME_STATE> state;
+    SavedField<COSTUME_STATE> state;
     std::vector<COSTUME_PART> parts;
 };
 
 Character _character;
 std::string _namePlayer(kDefaultName);
-SavedValue<int> _experienceAccumulated(STR_CHARACTER_ACCUMULATED_EXPERIENCE);
-SavedValue _currentCostumeType(STR_CURRENT_COSTUME, COSTUME_TYPE::BLUE);
+SavedField<int> _experienceAccumulated(STR_CHARACTER_ACCUMULATED_EXPERIENCE);
+SavedField _currentCostumeType(STR_CURRENT_COSTUME, COSTUME_TYPE::BLUE);
 
 Costume _costumes[] = {
     {COSTUME_TYPE::NONE, COSTUME_STATE::OPEN},     {COSTUME_TYPE::BLUE, COSTUME_STATE::OPEN},

@@ -1,6 +1,6 @@
 #include "state/chests/ChestUtils.h"
 
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/Tables.h"
 #include "state/balance/GameBalance.h"
 
@@ -28,7 +28,7 @@ struct Cell {
 
     CELL_TYPE type;
     STATE_CELL_CHEST startState;
-    SavedValue<STATE_CELL_CHEST> state;
+    SavedField<STATE_CELL_CHEST> state;
 };
 
 Stock _stocks[] = {

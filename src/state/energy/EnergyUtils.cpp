@@ -3,7 +3,7 @@
 #include "core/bus/Messenger.h"
 #include "machines/catalogue/MachineUtils.h"
 #include "progression/tasks/TasksUtils.h"
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/balance/GameBalance.h"
 #include "state/buildings/BuildingUtils.h"
 #include "state/statistics/StatisticUtils.h"

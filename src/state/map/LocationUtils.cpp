@@ -2,7 +2,7 @@
 
 #include "core/analytics/AnalyticsUtils.h"
 #include "machines/catalogue/MachineUtils.h"
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/Tables.h"
 
 namespace ferrowind {
@@ -41,7 +41,7 @@ struct MachinePlace {
     MACHINE_PLACE place;
     MACHINE_SUB_TYPE subType;
     LOCATION_TYPE location;
-    SavedValue<MACHINE_PLACE_STATE> state;
+    SavedField<MACHINE_PLACE_STATE> state;
     MACHINE_TYPE machineType = MACHINE_TYPE::NONE;
 };
 
@@ -61,7 +61,7 @@ std::vector<MachinePlace> DefaultPlaces() {
     std::vector<MachinePlace> records;
     for (std::size_t i = 1; i < places.size(); ++i) {
         const MACHINE_PLACE place = places[i];
-        const SavedValue state(KeyByName(STR_LOCATION_MACHINE_PLACE_STATE, place), StartState(place));
+        const SavedField state(KeyByName(STR_LOCATION_MACHINE_PLACE_STATE, place), StartState(place));
         records.push_back({place, subTypes.at(i), LocationOf(place), state});
     }
     return records;

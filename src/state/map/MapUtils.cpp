@@ -1,6 +1,6 @@
 #include "state/map/MapUtils.h"
 
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/Tables.h"
 #include "state/character/CharacterUtils.h"
 

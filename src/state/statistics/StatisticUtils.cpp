@@ -2,7 +2,7 @@
 
 #include "core/analytics/AnalyticsUtils.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/Tables.h"
 
 namespace ferrowind {
@@ -30,13 +30,13 @@ SavedLong _busterX2("STATS_BUSTERS_X2");
 SavedLong _busterAuto("STATS_BUSTERS_AUTO");
 SavedLong _firstRunDate(STR_STATS_FIRST_RUN_DATE);
 SavedLong _countDeals(STR_STATS_DEALS_COUNT);
-SavedValue<int> _mainMachineUpgradeCount("STATS_MACHINE_UPGRADES_COUNT");
-SavedValue<int> _mainMachineClicksCount("MAIN_MACHINE_CLICK_COUNT");
-SavedValue<int> _entryCount("STATS_ENTRY_COUNT");
-SavedValue<int> _dailyEntryCount("STR_STATS_DAILY_ENTRY_COUNT");
-SavedValue<int> _passiveIncomeMoney("STR_STATS_PASSIVE_INCOME_MONEY");
-SavedValue<int> _lowEnergyCount(STR_STATS_LOW_ENERGY_COUNT);
-SavedValue<int> _enteringMine(STR_STATS_ENTERING_MINE);
+SavedField<int> _mainMachineUpgradeCount("STATS_MACHINE_UPGRADES_COUNT");
+SavedField<int> _mainMachineClicksCount("MAIN_MACHINE_CLICK_COUNT");
+SavedField<int> _entryCount("STATS_ENTRY_COUNT");
+SavedField<int> _dailyEntryCount("STR_STATS_DAILY_ENTRY_COUNT");
+SavedField<int> _passiveIncomeMoney("STR_STATS_PASSIVE_INCOME_MONEY");
+SavedField<int> _lowEnergyCount(STR_STATS_LOW_ENERGY_COUNT);
+SavedField<int> _enteringMine(STR_STATS_ENTERING_MINE);
 
 struct Visits {
     LOCATION_TYPE location;

@@ -1,6 +1,6 @@
 #include "state/tower/TowerUtils.h"
 
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 
 namespace ferrowind {
 namespace {
@@ -17,11 +17,11 @@ constexpr std::int64_t kGroundFloorOnly = 1;
 constexpr std::int64_t kRobotLevelAfterWipe = 1;
 
 SavedLong _currentFloor(STR_OPEN_FLOOR_COUNT, kGroundFloorOnly);
-SavedValue _stateLastFloor(STR_LAST_FLOOR_STATE, TOWER_STATE_LAST_FLOOR::OPEN);
+SavedField _stateLastFloor(STR_LAST_FLOOR_STATE, TOWER_STATE_LAST_FLOOR::OPEN);
 SavedLong _openTiles(STR_OPEN_TILES);
 SavedLong _timeStartBuild(STR_TIME_START_BUILD);
 SavedLong _levelRobots(STR_LEVEL_ROBOTS);
-SavedValue _robotType(STR_TYPE_ROBOT, ROBOT_TYPE::NORMAL);
+SavedField _robotType(STR_TYPE_ROBOT, ROBOT_TYPE::NORMAL);
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "progression/events/TimeEvent.h"
 #include "progression/events/TimeEventMachines.h"
 #include "progression/tasks/TasksUtils.h"
-#include "state/SavedValue.h"
+#include "state/SavedField.h"
 #include "state/Tables.h"
 #include "state/character/CharacterUtils.h"
 #include "state/statistics/StatisticUtils.h"

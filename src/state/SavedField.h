@@ -14,9 +14,9 @@ namespace ferrowind {
 /// A number or an enumerator that a store holds in memory and writes through to one key of the save.
 /// A saved 0 cannot be told from a key never written, so it loads as the start value; so does an unknown enumerator.
 template <class T>
-class SavedValue {
+class SavedField {
 public:
-    explicit SavedValue(std::string_view key, T start = {}) : _key(key), _start(start), _value(start) {}
+    explicit SavedField(std::string_view key, T start = {}) : _key(key), _start(start), _value(start) {}
 
     T Get() const { return _value; }
 
@@ -72,8 +72,8 @@ private:
     T _value;
 };
 
-using SavedLong = SavedValue<std::int64_t>;
-using SavedDouble = SavedValue<double>;
+using SavedLong = SavedField<std::int64_t>;
+using SavedDouble = SavedField<double>;
 
 /// A prefix followed by the enumerator's value in decimal.
 template <NamedEnum E>
