@@ -140,7 +140,7 @@ TEST_F(MachineUtilsTest, ACycleThatNeverBeganOrLiesInTheFutureBeginsNow) {
 
     MachineUtils::SetMachineStartMining(MACHINE_SUB_TYPE::DESERT_1, start + kTicksPerDay);
     const Ticks restart = MachineUtils::GetMachineStartMining(MACHINE_SUB_TYPE::DESERT_1);
-    EXPECT_EQ(SecondsBetween(start, restart), 60);
+    EXPECT_LE(std::abs(restart - Clock::UtcNow()), kTicksPerSecond);
     EXPECT_EQ(Save().GetLong("MACHINE_START_MINING_11"), restart);
 }
 

@@ -14,7 +14,6 @@ namespace ferrowind {
 namespace {
 
 using enum MACHINE_TYPE;
-using enum MessengerKeys;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -38,13 +37,14 @@ TEST_F(RewardControllerTest, TheFirstTwoMilestonesEachStartTheNextGeneration) {
     constexpr auto kSlot = MACHINE_SUB_TYPE::SWAMP_8;
     OwnMachine(MACHINE_SWAMP_8a, 99);
     for (const MACHINE_TYPE next : {MACHINE_SWAMP_8b, MACHINE_SWAMP_8c}) {
-        const BusLog bus{MACHINE_PLACE_CHANGED, MACHINE_UPGRADE_TYPE};
+        const BusLog bus{MessengerKeys::MACHINE_PLACE_CHANGED, MessengerKeys::MACHINE_UPGRADE_TYPE};
         RewardController::ActivateReward(*RewardController::GetNextUpgradeReward(kSlot), true);
         EXPECT_EQ(MachineUtils::GetFirstActiveSecondaryMachine(kSlot), next);
-        EXPECT_THAT(bus.Heard(), ElementsAre(MACHINE_PLACE_CHANGED, MACHINE_UPGRADE_TYPE, MACHINE_PLACE_CHANGED));
+        EXPECT_THAT(bus.Heard(), ElementsAre(MessengerKeys::MACHINE_PLACE_CHANGED, MessengerKeys::MACHINE_UPGRADE_TYPE,
+                                             MessengerKeys::MACHINE_PLACE_CHANGED));
     }
 
-    const BusLog bus{MACHINE_PLACE_CHANGED, MACHINE_UPGRADE_TYPE};
+    const BusLog bus{MessengerKeys::MACHINE_PLACE_CHANGED, MessengerKeys::MACHINE_UPGRADE_TYPE};
     RewardController::ActivateReward(*RewardController::GetNextUpgradeReward(kSlot), true);
     EXPECT_THAT(bus.Heard(), IsEmpty());
     EXPECT_EQ(Save().GetString("REWARD_UPGRADE_208003"), "+");
@@ -83,15 +83,15 @@ TEST_F(RewardControllerTest, AMachineUnlocksItsPlaceButNeverSetsAnOpenOneBack) {
 
 TEST_F(RewardControllerTest, AMachineWithoutAPlaceOnlyBroadcasts) {
     for (const MACHINE_TYPE machine : {MACHINE_DESERT_4b, MACHINE_SWAMP_1a, MAIN_MACHINE_DESERT_001}) {
-        const BusLog bus{MACHINE_PLACE_CHANGED};
+        const BusLog bus{MessengerKeys::MACHINE_PLACE_CHANGED};
         RewardController::ActivateNewPlace(machine);
-        EXPECT_THAT(bus.Heard(), ElementsAre(MACHINE_PLACE_CHANGED));
+        EXPECT_THAT(bus.Heard(), ElementsAre(MessengerKeys::MACHINE_PLACE_CHANGED));
         EXPECT_EQ(RewardController::GetStateNewPlace(machine), MACHINE_PLACE_STATE::CLOSED);
     }
 }
 
 TEST_F(RewardControllerTest, AllLevelsTogetherAreCreditedSilently) {
-    const BusLog bus{MONEY_CHANGED, DIAMOND_CHANGE};
+    const BusLog bus{MessengerKeys::MONEY_CHANGED, MessengerKeys::DIAMOND_CHANGE};
     const double money = GameUtils::GetMoney();
     const std::int64_t diamonds = GameUtils::GetDiamond();
     for (int level = 0; level <= 51; ++level) {

@@ -16,7 +16,6 @@ namespace ferrowind {
 namespace {
 
 using enum PREMIUM_PURCHASE_TYPE;
-using enum MessengerKeys;
 
 class PremiumPurchaseUtilsTest : public GameTest {
 protected:
@@ -47,20 +46,20 @@ TEST_F(PremiumPurchaseUtilsTest, EachPackGrantsItsRecordsAndGoodsAndEndsWithItsB
         bool hasNoAdsTime;
         std::optional<MessengerKeys> announcement;
     } cases[] = {
-        {VIP_P50, {VIP, NO_ADS}, 0, 0, false, BUY_VIP},
-        {VIP_TICKETS, {VIP_TICKETS}, 5, 0, false, BUY_VIP},
-        {SALE_VIP_PACK_M50, {VIP, NO_ADS, SALE_VIP_PACK}, 0, 0, false, BUY_VIP},
-        {NO_ADS, {NO_ADS}, 0, 0, false, BUY_NOADS},
+        {VIP_P50, {VIP, NO_ADS}, 0, 0, false, MessengerKeys::BUY_VIP},
+        {VIP_TICKETS, {VIP_TICKETS}, 5, 0, false, MessengerKeys::BUY_VIP},
+        {SALE_VIP_PACK_M50, {VIP, NO_ADS, SALE_VIP_PACK}, 0, 0, false, MessengerKeys::BUY_VIP},
+        {NO_ADS, {NO_ADS}, 0, 0, false, MessengerKeys::BUY_NOADS},
         {NO_ADS_INFINITY_TICKETS, {NO_ADS}, 3, 0, false, {}},
         {NO_ADS_7DAY_3TICKET, {}, 3, 0, true, {}},
         {SKIP_ADS_7DAY, {}, 0, 0, true, {}},
         {TICKETS_PACK_3, {}, 25, 0, false, {}},
-        {GOLD_DRONES_P30, {NO_ADS, GOLD_DRONES}, 0, 0, false, BUY_DRONES},
-        {GOLD_DRONES_TICKETS, {GOLD_DRONES_TICKETS}, 5, 0, false, BUY_DRONES},
-        {SUIT_SUPER, {NO_ADS, SUIT_SUPER}, 0, 0, false, BUY_SUIT_SUPER},
-        {SUIT_SUPER_TICKETS, {SUIT_SUPER_TICKETS}, 5, 0, false, BUY_SUIT_SUPER},
-        {START_PACK_P50, {NO_ADS, START_PACK}, 0, 50, true, BUY_START_PACK},
-        {START_PACK_7DAYNOADS, {START_PACK_7DAYNOADS}, 10, 50, true, BUY_START_PACK},
+        {GOLD_DRONES_P30, {NO_ADS, GOLD_DRONES}, 0, 0, false, MessengerKeys::BUY_DRONES},
+        {GOLD_DRONES_TICKETS, {GOLD_DRONES_TICKETS}, 5, 0, false, MessengerKeys::BUY_DRONES},
+        {SUIT_SUPER, {NO_ADS, SUIT_SUPER}, 0, 0, false, MessengerKeys::BUY_SUIT_SUPER},
+        {SUIT_SUPER_TICKETS, {SUIT_SUPER_TICKETS}, 5, 0, false, MessengerKeys::BUY_SUIT_SUPER},
+        {START_PACK_P50, {NO_ADS, START_PACK}, 0, 50, true, MessengerKeys::BUY_START_PACK},
+        {START_PACK_7DAYNOADS, {START_PACK_7DAYNOADS}, 10, 50, true, MessengerKeys::BUY_START_PACK},
         {DIAMOND_BIG_M50, {}, 0, 600, false, {}},
         {DIAMOND_LARGE, {}, 0, 300, false, {}},
         {SPECIAL_OFFER, {SPECIAL_OFFER}, 0, 150, false, {}},
@@ -70,20 +69,25 @@ TEST_F(PremiumPurchaseUtilsTest, EachPackGrantsItsRecordsAndGoodsAndEndsWithItsB
         SCOPED_TRACE(EnumName(pack));
         StartOver();
         const std::int64_t diamondsBefore = GameUtils::GetDiamond();
-        const BusLog bus{PREMIUM_PURCHASE_COMPLETED, BUY_VIP, BUY_NOADS, BUY_DRONES, BUY_SUIT_SUPER, BUY_START_PACK};
+        const BusLog bus{MessengerKeys::PREMIUM_PURCHASE_COMPLETED,
+                         MessengerKeys::BUY_VIP,
+                         MessengerKeys::BUY_NOADS,
+                         MessengerKeys::BUY_DRONES,
+                         MessengerKeys::BUY_SUIT_SUPER,
+                         MessengerKeys::BUY_START_PACK};
         Acquire(pack);
 
-        std::vector broadcasts(records.size(), PREMIUM_PURCHASE_COMPLETED);
+        std::vector broadcasts(records.size(), MessengerKeys::PREMIUM_PURCHASE_COMPLETED);
         if (announcement) broadcasts.push_back(*announcement);
         EXPECT_EQ(bus.Heard(), broadcasts);
         EXPECT_EQ(Records(), records);
         EXPECT_EQ(PremiumPurchaseUtils::GetFreeRewardTicket(), tickets);
         EXPECT_EQ(GameUtils::GetDiamond() - diamondsBefore, diamonds);
         EXPECT_EQ(PremiumPurchaseUtils::GetSkippedInterstitialState(), hasNoAdsTime);
-        EXPECT_EQ(CharacterUtils::GetVIP(), announcement == BUY_VIP);
-        EXPECT_EQ(TowerUtils::GetRobotsType() == ROBOT_TYPE::PREMIUM, announcement == BUY_DRONES);
+        EXPECT_EQ(CharacterUtils::GetVIP(), announcement == MessengerKeys::BUY_VIP);
+        EXPECT_EQ(TowerUtils::GetRobotsType() == ROBOT_TYPE::PREMIUM, announcement == MessengerKeys::BUY_DRONES);
         EXPECT_EQ(CharacterUtils::GetCostumeState(COSTUME_TYPE::GOLD) == COSTUME_STATE::OPEN,
-                  announcement == BUY_SUIT_SUPER);
+                  announcement == MessengerKeys::BUY_SUIT_SUPER);
     }
 }
 
@@ -157,7 +161,7 @@ TEST_F(PremiumPurchaseUtilsTest, FreeDiamondsAreReadyAtFirstAndThenDaily) {
 }
 
 TEST_F(PremiumPurchaseUtilsTest, TheSaleOfferEndsTheStartOffer) {
-    const BusLog bus{CHANGE_TIME_OFFER};
+    const BusLog bus{MessengerKeys::CHANGE_TIME_OFFER};
     PremiumPurchaseUtils::SetTimeStartVipPack();
     EXPECT_EQ(Clock::SecondsSince(PremiumPurchaseUtils::GetTimeStartVipPack()), 0);
     PremiumPurchaseUtils::SetTimeSaleVipPack();
