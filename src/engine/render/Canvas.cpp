@@ -28,6 +28,10 @@ void Canvas::FitAll() {
     }
 }
 
+float Canvas::UnitsPerPixel(const Node& node) {
+    return node.GetInParents<Canvas>() ? 1 : 1 / kPixelsPerUnit;
+}
+
 void Canvas::OnEnable() {
     std::erase_if(canvases, [this](Canvas* canvas) { return !canvas || canvas == this; });
     canvases.emplace_back(this);

@@ -18,6 +18,8 @@ public:
 
     /// Fits every canvas to the view as it is now.
     static void FitAll();
+    /// The length of one pixel of art or type at a node: 1 under a canvas, 0.01 in the world.
+    static float UnitsPerPixel(const Node& node);
 
 private:
     void OnEnable() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 
@@ -41,7 +43,6 @@ public:
 private:
     static constexpr Vec2 kUnset{std::numeric_limits<float>::lowest()};
 
-    float UnitsPerPixel() const;
     /// In the node's space; `min` is the sprite's bottom left corner, so a flip gives a negative size.
     Rect Frame(float unitsPerPixel) const;
 

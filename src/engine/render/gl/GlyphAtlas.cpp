@@ -1,0 +1,32 @@
+#include "engine/render/gl/GlyphAtlas.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace ferrowind {
+
+GlyphAtlas::GlyphAtlas(int textureUnit) : _texture(textureUnit, GL_R8, GlyphPage::kSide, 1) {
+    _texture.Allocate(1);
+}
+
+void GlyphAtlas::Prepare(const DrawList& list) {
+    for (const Quad& quad : list.quads) {
+        if (quad.glyphs && IndexOf(quad.glyphs) == std::ssize(_copies)) _copies.push_back({quad.glyphs});
+    }
+    const auto count = static_cast<int>(_copies.size());
+    const bool outgrown = count > _texture.Pages();
+    if (outgrown) _texture.Allocate(count);
+    for (int index = 0; index < count; ++index) {
+        auto& [page, revision] = _copies[index];
+        if (std::exchange(revision, page->revision) == page->revision && !outgrown) continue;
+        _texture.Upload({index, 0, 0, GlyphPage::kSide, GlyphPage::kSide}, 0, page->pixels.data());
+    }
+}
+
+int GlyphAtlas::IndexOf(const GlyphPage* page) const {
+    return static_cast<int>(std::ranges::find(_copies, page, &Copy::page) - _copies.begin());
+}
+
+}  // namespace ferrowind

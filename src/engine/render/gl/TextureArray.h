@@ -1,0 +1,34 @@
+#pragma once
+
+namespace ferrowind {
+
+/// Square pages of one size in one texture, so that quads from all of them share a draw call.
+class TextureArray {
+public:
+    /// Stays bound to the texture unit. It has no pages until `Allocate`.
+    TextureArray(int unit, unsigned format, int side, int levels);
+    ~TextureArray();
+    TextureArray(const TextureArray&) = delete;
+    TextureArray& operator=(const TextureArray&) = delete;
+
+    int Pages() const { return _pages; }
+    /// Loses what the pages held.
+    void Allocate(int pages);
+
+    struct Region {
+        int page, x, y, width, height;
+    };
+
+    /// The region is in texels of level 0.
+    void Upload(const Region& region, int level, const void* texels) const;
+
+private:
+    int _unit;
+    unsigned _format;
+    int _side;
+    int _levels;
+    int _pages = 0;
+    unsigned _texture = 0;
+};
+
+}  // namespace ferrowind

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ferrowind {
+
+/// One sprite to be made: an SVG file as it was drawn, or one of its recolourings.
+struct Drawing {
+    std::string id;
+    std::string svg;
+    float width = 0;
+    float height = 0;
+    /// Left, top, right and bottom.
+    std::vector<float> borders;
+};
+
+/// Every sprite that the folder's SVG files and palettes describe, sorted by file. Throws, naming the file at fault.
+std::vector<Drawing> ReadDrawings(const std::filesystem::path& folder);
+
+}  // namespace ferrowind
