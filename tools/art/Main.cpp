@@ -4,6 +4,7 @@
 /// kept in a cache that all build folders share, so only what is new is ever rasterised.
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -31,7 +32,13 @@ void Write(const fs::path& file, std::string_view bytes) {
     if (!ReplaceFile(file, bytes)) throw std::runtime_error("cannot write " + file.string());
 }
 
-/// Works without the cache too. Builds that race for one entry write the same bytes, each atomically.
+/// Other builds may be writing the same entry, so each has a draft of its own. A failure only costs them time.
+void Share(const fs::path& cached, std::string_view bytes) {
+    const fs::path draft = fmt::format("{}.{}", cached.string(), getpid());
+    std::error_code ignored;
+    if (ReplaceFile(draft, bytes)) fs::rename(draft, cached, ignored);
+}
+
 void Provide(const Drawing& drawing, const fs::path& file) {
     static const fs::path cache = CacheFolder();
     if (fs::exists(file)) return;
@@ -44,7 +51,7 @@ void Provide(const Drawing& drawing, const fs::path& file) {
     if (const auto bytes = ReadFile(cached)) return Write(file, *bytes);
     const std::string bytes = Rasterise(drawing);
     Write(file, bytes);
-    std::ignore = ReplaceFile(cached, bytes);
+    Share(cached, bytes);
 }
 
 bool ProvideAll(const Jobs& jobs, const fs::path& output) {
