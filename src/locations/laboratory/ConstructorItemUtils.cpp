@@ -8,6 +8,7 @@
 #include "core/save/DataHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "state/SavedField.h"
 
 namespace ferrowind {
 namespace {
@@ -38,7 +39,7 @@ std::string PartKey(const Constructor& row) {
 }
 
 std::string StateKey(CONSTRUCTOR_ITEM_TYPE item) {
-    return STR_CONSTRUCTOR_ITEM_STATE + std::to_string(EnumValue(item));
+    return KeyByValue(STR_CONSTRUCTOR_ITEM_STATE, item);
 }
 
 std::string StartKey(CONSTRUCTOR_ITEM_TYPE item) {

@@ -9,6 +9,7 @@
 #include "core/save/DataHelper.h"
 #include "progression/rewards/RewardController.h"
 #include "progression/tasks/TasksUtils.h"
+#include "state/SavedField.h"
 #include "state/map/LocationUtils.h"
 #include "state/wallet/GameUtils.h"
 
@@ -30,16 +31,12 @@ constexpr MACHINE_TYPE kMain = MACHINE_TYPE::MAIN_MACHINE_DESERT_001;
 constexpr int kMaxMainLevel = 50;
 constexpr int kAutomaticMainLevel = 30;
 
-std::string Key(const char* prefix, NamedEnum auto owner) {
-    return prefix + std::to_string(EnumValue(owner));
-}
-
 std::int64_t Load(const char* prefix, NamedEnum auto owner) {
-    return Context::DataHelper->GetLong(Key(prefix, owner));
+    return Context::DataHelper->GetLong(KeyByValue(prefix, owner));
 }
 
 void Save(const char* prefix, NamedEnum auto owner, std::int64_t value) {
-    Context::DataHelper->SetLong(Key(prefix, owner), value);
+    Context::DataHelper->SetLong(KeyByValue(prefix, owner), value);
 }
 
 void SaveLevel(SecondaryMachine& machine, int lvl) {
@@ -123,7 +120,7 @@ void MachineUtils::InitializeMachines() {
 void MachineUtils::ClearProgress() {
     SetDefaultState();
     for (const SecondaryMachine& machine : _secondaryMachines) {
-        Context::DataHelper->SetDouble(Key(STR_MACHINE_INCOME_, machine.GetSubType()), 0);
+        Context::DataHelper->SetDouble(KeyByValue(STR_MACHINE_INCOME_, machine.GetSubType()), 0);
         Save(PRODUCT_BECAUSE_LOW_ENERGY, machine.GetSubType(), 0);
         ResetCountMining(machine.GetSubType());
     }

@@ -8,6 +8,7 @@
 #include "core/config/Constants.h"
 #include "core/save/DataHelper.h"
 #include "machines/catalogue/MachineUtils.h"
+#include "state/SavedField.h"
 #include "state/map/LocationUtils.h"
 
 namespace ferrowind {
@@ -105,7 +106,7 @@ MACHINE_PLACE PlaceUnlockedBy(MACHINE_TYPE machine) {
 }
 
 std::string Key(const UpgradesReward& reward) {
-    return STR_REWARD_UPGRADE_TYPE + std::to_string(EnumValue(reward.GetRewardUpgradeType()));
+    return KeyByValue(STR_REWARD_UPGRADE_TYPE, reward.GetRewardUpgradeType());
 }
 
 void Save(const UpgradesReward& reward) {

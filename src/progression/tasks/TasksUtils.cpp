@@ -8,6 +8,7 @@
 #include "core/save/DataHelper.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
 #include "locations/mine/MineUtils.h"
+#include "state/SavedField.h"
 #include "state/wallet/GameUtils.h"
 
 namespace ferrowind {
@@ -22,7 +23,7 @@ constexpr Task kNoTask;
 constexpr int kAccentsPerGoal = 10;
 
 std::string Key(const char* prefix, const Task& task) {
-    return prefix + std::to_string(EnumValue(task.GetTaskType()));
+    return KeyByValue(prefix, task.GetTaskType());
 }
 
 void SaveLevel(const Task& task) {
