@@ -1,5 +1,9 @@
 #include "core/Context.h"
 
+#include "core/analytics/Analytics.h"
+#include "core/audio/AudioHelper.h"
+#include "core/audio/MusicPlayer.h"
+#include "core/audio/SoundPlayer.h"
 #include "core/cloud/SavingHalper.h"
 #include "core/delay/DelayedCallback.h"
 
@@ -24,7 +28,10 @@ Context::~Context() {
 
 void Context::OnCreate() {
     Redundant = Instance != nullptr;
-    if (Redundant) return GetNode().Destroy();
+    if (Redundant) {
+        GetNode().SetActive(false);
+        return GetNode().Destroy();
+    }
 
     Instance = this;
     PublishServicesOf(&GetNode());
@@ -34,6 +41,10 @@ void Context::OnCreate() {
 void Context::PublishServicesOf(const Node* node) {
     Publish(SavingHalper, node);
     Publish(DelayedCallback, node);
+    Publish(MusicPlayer, node);
+    Publish(SoundPlayer, node);
+    Publish(AudioHelper, node);
+    Publish(Analytics, node);
 }
 
 }  // namespace ferrowind

@@ -5,9 +5,14 @@
 
 namespace ferrowind {
 
+class AdsHelper;
+class Analytics;
+class AudioHelper;
 class DataHelper;
 class DelayedCallback;
+class MusicPlayer;
 class SavingHalper;
+class SoundPlayer;
 
 /// The service locator. The first context keeps its node across scenes and publishes the services on it; it must come
 /// before them on that node. A service that the node lacks is null.
@@ -21,13 +26,18 @@ public:
     static inline ferrowind::DataHelper* DataHelper = nullptr;
     static inline ferrowind::SavingHalper* SavingHalper = nullptr;
     static inline ferrowind::DelayedCallback* DelayedCallback = nullptr;
+    static inline ferrowind::MusicPlayer* MusicPlayer = nullptr;
+    static inline ferrowind::SoundPlayer* SoundPlayer = nullptr;
+    static inline ferrowind::AudioHelper* AudioHelper = nullptr;
+    static inline ferrowind::AdsHelper* AdsHelper = nullptr;
+    static inline ferrowind::Analytics* Analytics = nullptr;
 
     /// Whether the offline income has been looked at since the game was launched.
     static inline bool IsTakePassiveMining = false;
 
     ferrowind::SignalBus SignalBus;
 
-    /// Marks a second context, which destroys its node. Until then the services on that node must do nothing.
+    /// Marks a second context, which destroys its node before any service on it has been created.
     bool Redundant = false;
 
 protected:

@@ -20,7 +20,8 @@ protected:
     }
 
     static Node& MakeContext() {
-        return Make(R"(<node name="context"><Context/><TycoonDataHelper/><SavingHalper/><DelayedCallback/></node>)");
+        return Make(R"(<node name="context"><Context/><TycoonDataHelper/><SavingHalper/><DelayedCallback/>
+            <AudioMixerController/><MusicPlayer/><SoundPlayer/><AudioHelper/></node>)");
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/Context.h"
+#include "core/analytics/Analytics.h"
 #include "core/config/GameRemoteConfig.h"
 #include "tutorials/progress/TutorialTypes.h"
 
@@ -13,6 +15,7 @@ void SendEvent(std::string_view eventType, const EventProperties& properties) {
 
 void SendEvent(std::string_view event, std::string_view parameter) {
     Composed(event, {{"value", parameter}});
+    if (Context::Analytics) Context::Analytics->SendEvent(event, parameter);
 }
 
 void SendGameEvent(EVENT_TYPE eventType, std::string_view postfix) {
