@@ -1,0 +1,24 @@
+#include "core/config/ServicesSetup.h"
+
+#include "engine/content/Setup.h"
+
+namespace ferrowind {
+
+const ServicesSetup& ServicesSetup::Get() {
+    return Setup<ServicesSetup>::Get();
+}
+
+void ServicesSetup::Describe(Fields& fields) {
+    fields.Optional("advertAppKey", advertAppKey);
+    fields.Optional("termsOfUseLink", termsOfUseLink);
+    fields.Optional("privacyPolicyLink", privacyPolicyLink);
+    fields.Optional("storeLink", storeLink);
+    fields.Optional("supportMail", supportMail);
+    fields.Optional("supportSubject", supportSubject);
+    fields.Optional("vkLink", vkLink);
+    fields.Optional("instaLink", instaLink);
+    fields.Optional("youtubeLink", youtubeLink);
+    fields.Optional("facebookLink", facebookLink);
+}
+
+}  // namespace ferrowind
