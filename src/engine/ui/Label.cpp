@@ -166,7 +166,7 @@ void Label::Show(std::string_view text) const {
 }
 
 float Label::PixelsPerLength() const {
-    return GetNode().GetInParents<Canvas>() ? 1 : kPixelsPerUnit;
+    return 1 / Canvas::UnitsPerPixel(GetNode());
 }
 
 float Label::OutlineWidth() const {
