@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
-#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render/gl/GlyphTexture.h"
 #include "engine/render/gl/QuadBatch.h"
 #include "engine/render/gl/SpriteAtlas.h"
 
@@ -42,7 +42,7 @@ struct Renderer::Resources {
     Painter painter;
     QuadBatch batch;
     SpriteAtlas sprites{QuadBatch::kSpriteUnit};
-    GlyphAtlas glyphs{QuadBatch::kGlyphUnit};
+    GlyphTexture glyphs{QuadBatch::kGlyphUnit};
     std::vector<QuadBatch::Vertex> vertices;
 };
 

@@ -9,9 +9,9 @@
 namespace ferrowind {
 
 /// The graphics card's copies of the glyph pages, which must outlive it.
-class GlyphAtlas {
+class GlyphTexture {
 public:
-    explicit GlyphAtlas(int textureUnit);
+    explicit GlyphTexture(int textureUnit);
 
     /// Sends the pages that are new or have changed.
     void Prepare(const DrawList& list);

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render/gl/GlyphTexture.h"
 
 #include <GLES3/gl3.h>
 
@@ -7,11 +7,11 @@
 
 namespace ferrowind {
 
-GlyphAtlas::GlyphAtlas(int textureUnit) : _texture(textureUnit, GL_R8, GlyphPage::kSide, 1) {
+GlyphTexture::GlyphTexture(int textureUnit) : _texture(textureUnit, GL_R8, GlyphPage::kSide, 1) {
     _texture.Allocate(1);
 }
 
-void GlyphAtlas::Prepare(const DrawList& list) {
+void GlyphTexture::Prepare(const DrawList& list) {
     for (const Quad& quad : list.quads) {
         if (quad.glyphs && IndexOf(quad.glyphs) == std::ssize(_copies)) _copies.push_back({quad.glyphs});
     }
@@ -25,7 +25,7 @@ void GlyphAtlas::Prepare(const DrawList& list) {
     }
 }
 
-int GlyphAtlas::IndexOf(const GlyphPage* page) const {
+int GlyphTexture::IndexOf(const GlyphPage* page) const {
     return static_cast<int>(std::ranges::find(_copies, page, &Copy::page) - _copies.begin());
 }
 
