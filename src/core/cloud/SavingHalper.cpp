@@ -1,6 +1,7 @@
 #include "core/cloud/SavingHalper.h"
 
 #include "core/Context.h"
+#include "core/PlayerState.h"
 #include "core/cloud/CloudPayload.h"
 #include "core/save/DataHelper.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,7 @@ void SavingHalper::Apply(const SaveData& data) {
     Scene::OnChanged.Remove(this);
     _inAction = false;
     Context::DataHelper->ApplyData(data);
+    PlayerState::InitializeGame();
     OnDataApplied();
 }
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/cloud/GameStateUtils.h"
-#include "support/SaveTest.h"
+#include "core/session/SessionUtils.h"
+#include "state/wallet/GameUtils.h"
+#include "support/GameTest.h"
 
 namespace ferrowind {
 namespace {
@@ -29,7 +31,7 @@ struct Meddler final : Component {
     void OnDestroy() override { Meddle(); }
 };
 
-class SavingHalperTest : public SaveTest {
+class SavingHalperTest : public GameTest {
 protected:
     auto Report() {
         return [this](bool success) { _reports.push_back(success); };
@@ -47,23 +49,24 @@ protected:
 };
 
 TEST_F(SavingHalperTest, ALoadBringsBackTheSavedGameAndNothingOfTheOldOne) {
-    Save().SetDouble("money", 0.1 + 0.2);
+    GameUtils::SetMoney(1234);
     Context::SavingHalper->SaveGame(Report());
-    Save().SetDouble("money", 5);
+    GameUtils::SetMoney(5);
     Save().SetString("later", "text");
     Node::Create("old scene").Add<Meddler>();
     Step();
 
     double moneyWhenApplied = 0;
-    SavingHalper::OnDataApplied.Add(Context::Instance, [&] { moneyWhenApplied = Save().GetDouble("money"); });
+    SavingHalper::OnDataApplied.Add(Context::Instance, [&] { moneyWhenApplied = GameUtils::GetMoney(); });
     Context::SavingHalper->LoadCloudData(Report());
     RunFor(1);
     EXPECT_THAT(_reports, ElementsAre(true, true));
     EXPECT_FALSE(Context::SavingHalper->InAction());
-    EXPECT_EQ(moneyWhenApplied, 0.1 + 0.2);
+    EXPECT_EQ(moneyWhenApplied, 1234);
+    EXPECT_EQ(SessionUtils::GetCountGameSession(), 2);
 
-    RestartOnSameSave();
-    EXPECT_EQ(Save().GetDouble("money"), 0.1 + 0.2);
+    Restart();
+    EXPECT_EQ(GameUtils::GetMoney(), 1234);
     EXPECT_EQ(Save().GetString("later"), "");
     EXPECT_EQ(Save().GetLong("meddled"), 0);
 }
