@@ -1,0 +1,122 @@
+#include "core/PlayerState.h"
+
+#include "engine/content/Preferences.h"
+#include "progression/shop/PremiumPurchaseUtils.h"
+#include "state/boosts/BonusesUtils.h"
+#include "state/boosts/MultipliersUtils.h"
+#include "state/buildings/BuildingUtils.h"
+#include "state/character/CharacterUtils.h"
+#include "state/chests/ChestUtils.h"
+#include "state/energy/EnergyUtils.h"
+#include "state/map/LocationUtils.h"
+#include "state/map/MapUtils.h"
+#include "state/statistics/StatisticUtils.h"
+#include "state/tower/TowerUtils.h"
+#include "state/wallet/GameUtils.h"
+#include "support/GameTest.h"
+#include "support/Machines.h"
+
+namespace ferrowind {
+namespace {
+
+using PlayerStateTest = GameTest;
+using Progress = std::map<std::string_view, double>;
+
+void MakeProgress() {
+    GameUtils::AppendMoney(500, false);
+    GameUtils::AppendDiamond(5, false);
+    GameUtils::AppendProduct(PRODUCT_TYPE::PRODUCT_UNIQ, 9, false);
+    TowerUtils::SetOpenFloorCount(20);
+    TowerUtils::SetRobotsType(ROBOT_TYPE::PREMIUM);
+    BuildingUtils::BuyBuilding(BUILDING_TYPE::PUMP);
+    EnergyUtils::IncreaseLVLEnergyStorage(3);
+    EnergyUtils::RefreshMaxEnergy();
+    EnergyUtils::SetEnergy(900);
+    EnergyUtils::SetEnergyBeforeEnergyMachine(40);
+    CharacterUtils::SetLVL(12);
+    CharacterUtils::SetAccumulatedExperience(30);
+    CharacterUtils::SetName("Ada");
+    CharacterUtils::OpenCostume(COSTUME_TYPE::GOLD);
+    CharacterUtils::SetCurrentCostume(COSTUME_TYPE::GOLD);
+    CharacterUtils::AddCostumePart(COSTUME_TYPE::WHITE, COSTUME_PART::HELMET);
+    ChestUtils::AppendChests(CHEST_TYPE::RARE, 2);
+    ChestUtils::SetStateCellChest(CELL_TYPE::FIRST_CELL, STATE_CELL_CHEST::OPPENING);
+    BonusesUtils::SetStartBonusTime(BONUSES::MONEY_BONUS);
+    MapUtils::ChangeLocationState(LOCATION_TYPE::SWAMP, LOCATION_STATE::OPEN);
+    LocationUtils::SetMachinePlaceState(MACHINE_SUB_TYPE::SWAMP_1, MACHINE_PLACE_STATE::OPEN);
+    OwnMachine(MACHINE_TYPE::MACHINE_SWAMP_1a, 30);
+    LocationUtils::RefreshMiningCount();
+}
+
+/// What the stores hold in memory of everything that `MakeProgress` changes.
+Progress ReadProgress() {
+    return {
+        {"money", GameUtils::GetMoney()},
+        {"diamonds", GameUtils::GetDiamond()},
+        {"product", GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_UNIQ)},
+        {"lifetime money", StatisticUtils::GetAllMoney()},
+        {"floors", TowerUtils::GetOpenFloorCount()},
+        {"robots", EnumValue(TowerUtils::GetRobotsType())},
+        {"buildings", BuildingUtils::GetAllPurchasedBuildings().size()},
+        {"storage", EnergyUtils::GetLVLEnergyStorage()},
+        {"maximum energy", EnergyUtils::GetMaxEnergy()},
+        {"energy", EnergyUtils::GetEnergy()},
+        {"energy to give back", EnergyUtils::GetEnergyBeforeEnergyMachine()},
+        {"level", CharacterUtils::GetLVL()},
+        {"experience", CharacterUtils::GetAccumulatedExperience()},
+        {"named", CharacterUtils::GetName() == "Ada"},
+        {"costumes", CharacterUtils::GetOpenCostumesCount()},
+        {"costume", EnumValue(CharacterUtils::GetCurrentCostume())},
+        {"parts", CharacterUtils::GetCostumeParts(COSTUME_TYPE::WHITE).size()},
+        {"chests", ChestUtils::GetCountChests(CHEST_TYPE::RARE)},
+        {"free cell", EnumValue(ChestUtils::GetFirstFreeCell())},
+        {"bonus", BonusesUtils::IsBonusActive(BONUSES::MONEY_BONUS)},
+        {"swamp", EnumValue(MapUtils::GetLocationState(LOCATION_TYPE::SWAMP))},
+        {"place", EnumValue(LocationUtils::GetStateMachinePlace(MACHINE_SUB_TYPE::SWAMP_1))},
+        {"machine", MachineUtils::GetMachineLVL(MACHINE_TYPE::MACHINE_SWAMP_1a)},
+        {"consumption", MachineUtils::GetEnergyConsumption()},
+    };
+}
+
+TEST_F(PlayerStateTest, LoadingAnotherSaveReplacesEverythingInMemory) {
+    const SaveData newGame = Save().GetData();
+    const Progress atStart = ReadProgress();
+    MakeProgress();
+    const SaveData playedGame = Save().GetData();
+    const Progress played = ReadProgress();
+    for (const auto& [name, value] : played) EXPECT_NE(value, atStart.at(name)) << name;
+
+    Save().ApplyData(newGame);
+    PlayerState::InitializeGame();
+    EXPECT_EQ(ReadProgress(), atStart);
+
+    Save().ApplyData(playedGame);
+    PlayerState::InitializeGame();
+    EXPECT_EQ(ReadProgress(), played);
+}
+
+TEST_F(PlayerStateTest, TheWipeLeavesANewGameInMemoryAndInTheSave) {
+    const Progress atStart = ReadProgress();
+    MakeProgress();
+    PlayerState::ClearAllProgress();
+    EXPECT_EQ(ReadProgress(), atStart);
+    EXPECT_EQ(TowerUtils::GetLevelRobots(), 1);
+    Restart();
+    EXPECT_EQ(ReadProgress(), atStart);
+}
+
+TEST_F(PlayerStateTest, TheWipeKeepsPacksAndMultipliersAndBringsTheHintsBack) {
+    PremiumPurchaseUtils::ApplyPurchase(PREMIUM_PURCHASE_TYPE::VIP, false);
+    MultipliersUtils::SetAmountMultiplier(MULTIPLIERS_TYPE::MULTIPLIER_X6, 2);
+    StatisticUtils::AppendCostumeChangingCount();
+    Preferences::SetInt("FINGER_IN_BLACK_MARKET", 1);
+    PlayerState::ClearAllProgress();
+    Restart();
+    EXPECT_TRUE(CharacterUtils::GetVIP());
+    EXPECT_EQ(MultipliersUtils::GetAmountMultiplier(MULTIPLIERS_TYPE::MULTIPLIER_X6), 2);
+    EXPECT_EQ(StatisticUtils::GetCostumeChangingCount(), 1);
+    EXPECT_EQ(Preferences::GetInt("FINGER_IN_BLACK_MARKET"), 0);
+}
+
+}  // namespace
+}  // namespace ferrowind
