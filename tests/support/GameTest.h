@@ -16,6 +16,10 @@ protected:
         RestartOnSameSave();
         PlayerState::InitializeGame();
     }
+
+    /// Moves the wall clock on, and a millisecond more. Each read of the clock takes a tick, so a bare
+    /// `Clock::Advance` falls just short of the whole second that a rule waits for.
+    static void PassTime(double seconds) { Clock::Advance(seconds + 0.001); }
 };
 
 }  // namespace ferrowind

@@ -44,7 +44,8 @@ TEST_F(GameBalanceTest, TablesEndWhereTheyShouldAndAnswerNeutrallyBeyond) {
 }
 
 TEST_F(GameBalanceTest, TheMainMachinesStepsFollowTheCurveOfItsLevel) {
-    const std::pair<int, float> lastSteps[] = {{14, 1.435f}, {15, 1.77f}, {21, 1.77f}, {22, 1.12f}, {43, 1.12f}, {44, 1.77f}};
+    const std::pair<int, float> lastSteps[] = {{14, 1.435f}, {15, 1.77f}, {21, 1.77f},
+                                               {22, 1.12f},  {43, 1.12f}, {44, 1.77f}};
     for (const auto& [level, factor] : lastSteps) {
         EXPECT_EQ(GameBalance::GetSubCoefficientPriceMainMachine(level, 9), factor) << level;
         EXPECT_EQ(GameBalance::GetSubCoefficientPriceMainMachine(level, 10), 1) << level;
@@ -102,14 +103,16 @@ TEST_F(GameBalanceTest, ChestDrawsStayWithinTheirRanges) {
 TEST_F(GameBalanceTest, BonusOutputFollowsTheMachinesAndTapersOff) {
     LocationUtils::RefreshMiningCount();
     EXPECT_EQ(GameBalance::GetExtraMachineExtraction(), 10);
-    EXPECT_DOUBLE_EQ(GameBalance::GetProductPassiveIncomePerSeconds(), MachineUtils::GetMiningInSecondForPassiveIncome() * 0.04);
+    EXPECT_DOUBLE_EQ(GameBalance::GetProductPassiveIncomePerSeconds(),
+                     MachineUtils::GetMiningInSecondForPassiveIncome() * 0.04);
 
     OwnMachine(MACHINE_TYPE::MACHINE_DESERT_6c, 1000);
     LocationUtils::RefreshMiningCount();
     const double mining = std::floor(LocationUtils::GetGlobalMiningInSecond());
     ASSERT_GT(mining, 50'000);
     EXPECT_EQ(GameBalance::GetExtraMachineExtraction(), std::trunc(mining * 1.2999999523162842));
-    EXPECT_DOUBLE_EQ(GameBalance::GetProductPassiveIncomePerSeconds(), MachineUtils::GetMiningInSecondForPassiveIncome() * 0.02);
+    EXPECT_DOUBLE_EQ(GameBalance::GetProductPassiveIncomePerSeconds(),
+                     MachineUtils::GetMiningInSecondForPassiveIncome() * 0.02);
 }
 
 TEST_F(GameBalanceTest, DailyRewardsAlternateAfterTheFirstWeek) {

@@ -19,20 +19,20 @@ void Wear(COSTUME_TYPE costume) {
 TEST_F(BoostsTest, ABonusRunsOnWhileTheGameIsClosed) {
     EXPECT_EQ(BonusesUtils::GetBonusSecondsLeft(kBonus), -300);
     BonusesUtils::SetStartBonusTime(kBonus);
-    Clock::Advance(299);
+    PassTime(299);
     Restart();
     EXPECT_TRUE(BonusesUtils::IsBonusActive(kBonus));
     EXPECT_FALSE(BonusesUtils::IsBonusActive(BONUSES::MONEY_BONUS));
-    Clock::Advance(1);
+    PassTime(1);
     EXPECT_FALSE(BonusesUtils::IsBonusActive(kBonus));
 }
 
 TEST_F(BoostsTest, AnOfferReturnsAfterMoreThanTwoMinutes) {
     BonusesUtils::SetCoolDownViewTimer(kBonus, Clock::UtcNow());
-    Clock::Advance(120);
+    PassTime(120);
     EXPECT_FALSE(BonusesUtils::GetCoolDownViewTimer(kBonus));
     EXPECT_TRUE(BonusesUtils::GetCoolDownViewTimer(BONUSES::MONEY_BONUS));
-    Clock::Advance(1);
+    PassTime(1);
     EXPECT_TRUE(BonusesUtils::GetCoolDownViewTimer(kBonus));
 }
 
@@ -40,7 +40,7 @@ TEST_F(BoostsTest, SettingTheClockBackEndsWhatRuns) {
     BonusesUtils::SetStartBonusTime(kBonus);
     MultipliersUtils::SetTimeActivateMultiplier(MULTIPLIER_X4, Clock::UtcNow());
     const auto checkAfter = [](double seconds) {
-        Clock::Advance(seconds);
+        PassTime(seconds);
         BonusesUtils::CheckBonusTime();
         MultipliersUtils::CheckTimeMultiplier();
     };
@@ -55,9 +55,9 @@ TEST_F(BoostsTest, SettingTheClockBackEndsWhatRuns) {
 TEST_F(BoostsTest, TheFirstDoubleRunIsShortWhateverTheCostume) {
     Wear(COSTUME_TYPE::GOLD);
     MultipliersUtils::SetTimeActivateMultiplier(MULTIPLIER_X2, Clock::UtcNow());
-    Clock::Advance(119);
+    PassTime(119);
     EXPECT_TRUE(MultipliersUtils::IsMultiplierActiveAtLeastOne());
-    Clock::Advance(1);
+    PassTime(1);
     EXPECT_FALSE(MultipliersUtils::IsMultiplierActiveAtLeastOne());
     MultipliersUtils::SetFirstActivateX2Mining();
     Restart();

@@ -29,7 +29,7 @@ TEST_F(ChestUtilsTest, CellsFillInOrderAndTheVipCellStartsLocked) {
 
 TEST_F(ChestUtilsTest, AnAdvertChestNeverTakenWasTakenADayAgo) {
     ChestUtils::SetTimeTakeAdsChest(CHEST_TYPE::NORMAL_ADS, Clock::UtcNow());
-    Clock::Advance(60);
+    PassTime(60);
     Restart();
     EXPECT_EQ(Clock::SecondsSince(ChestUtils::GetTimeTakeAdsChest(CHEST_TYPE::NORMAL_ADS)), 60);
     EXPECT_EQ(Clock::SecondsSince(ChestUtils::GetTimeTakeAdsChest(CHEST_TYPE::UNIQUE_ADS)), 86'460);

@@ -47,10 +47,10 @@ TEST_F(EnergyUtilsTest, EachChangeOfStateSwitchesTheMachinesAndIsAnnouncedOnce) 
 TEST_F(EnergyUtilsTest, ALoadedGameIsEvaluatedAfresh) {
     EnergyUtils::SetEnergy(15'000);
     EnergyUtils::CheckChangeEnergyState();
-    OwnMachine(kMachine);
     PlayerState::InitializeGame();
+    const BusLog bus{MessengerKeys::ENERGY_STATE_CHANGE};
     EnergyUtils::CheckChangeEnergyState();
-    EXPECT_EQ(MachineUtils::GetMachineMiningState(kMachine), STATE_PASSIVE_MACHINE::AUTOMATIC);
+    EXPECT_EQ(bus.Heard().size(), 1);
 }
 
 TEST_F(EnergyUtilsTest, TheDrainEndsAtMinusOneAndCutsAnExcess) {

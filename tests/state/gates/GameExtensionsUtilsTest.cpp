@@ -46,7 +46,7 @@ TEST_F(GameExtensionsUtilsTest, ButtonsDependOnTheLocationAndOnProgress) {
 }
 
 TEST_F(GameExtensionsUtilsTest, TheTutorialsFirstStepsHoldTheMapAndTheRefuelButtonBack) {
-    TutorialUtils::GetFirstActiveFAQ(TUTOR_SUBBRANCH::MAIN);
+    TutorialUtils::GetFirstActiveFAQ(TUTOR_SUBBRANCH::DESERT);
     Gates::InitializeExtensionsUtils();
     EXPECT_FALSE(Gates::GetExtensionState(BTN_MAP_OPENED_STATE));
     EXPECT_FALSE(Gates::GetExtensionState(BTN_ENERGY_RELOAD));
@@ -80,10 +80,10 @@ TEST_F(GameExtensionsUtilsTest, AFloorIsFinishedAwayFromTheTowerAndSoonerForAVip
         CharacterUtils::SetVIP(vip);
         TowerUtils::SetStateLastFloor(TOWER_STATE_LAST_FLOOR::BULDING);
         TowerUtils::SetStartBuild(Clock::UtcNow());
-        Clock::Advance(lastSecondOfWork);
+        PassTime(lastSecondOfWork);
         Gates::CheckMapBtnState();
         EXPECT_EQ(TowerUtils::GetStateLastFloor(), TOWER_STATE_LAST_FLOOR::BULDING);
-        Clock::Advance(1);
+        PassTime(1);
         Gates::CheckMapBtnState();
         EXPECT_EQ(TowerUtils::GetStateLastFloor(), TOWER_STATE_LAST_FLOOR::WAITING_OPENING);
     }

@@ -33,7 +33,7 @@ TEST_F(MapTest, TheJungleOpensAtLevelTenWithoutBeingSaved) {
 TEST_F(MapTest, OnlyTheFullChangeStartsTheUnlockingClock) {
     MapUtils::ChangeLocationState(SWAMP, LOCATION_STATE::UNLOCKING);
     MapUtils::LocationSimpleOpen(MOON, LOCATION_STATE::UNLOCKING);
-    Clock::Advance(50);
+    PassTime(50);
     Restart();
     EXPECT_EQ(Clock::SecondsSince(MapUtils::GetStartOpenningLocation(SWAMP)), 50);
     EXPECT_EQ(MapUtils::GetStartOpenningLocation(MOON), -1);
@@ -42,10 +42,10 @@ TEST_F(MapTest, OnlyTheFullChangeStartsTheUnlockingClock) {
 TEST_F(MapTest, TheAirshipIsDueAtOnceAndThenEveryFifteenMinutes) {
     EXPECT_TRUE(MapUtils::GetSpawnAirship());
     MapUtils::ResetTimeSpawnAirship();
-    Clock::Advance(899);
+    PassTime(899);
     Restart();
     EXPECT_FALSE(MapUtils::GetSpawnAirship());
-    Clock::Advance(1);
+    PassTime(1);
     EXPECT_TRUE(MapUtils::GetSpawnAirship());
 }
 

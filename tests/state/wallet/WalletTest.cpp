@@ -14,7 +14,6 @@ namespace {
 using WalletTest = GameTest;
 using testing::ElementsAre;
 using enum MessengerKeys;
-using enum PRODUCT_TYPE;
 
 TEST_F(WalletTest, MoneyKeepsItsFractionUntilItIsSavedRoundedHalfToEven) {
     GameUtils::AppendMoney(2.5, false);
@@ -30,7 +29,7 @@ TEST_F(WalletTest, MoneyKeepsItsFractionUntilItIsSavedRoundedHalfToEven) {
 TEST_F(WalletTest, SilentIncomeStillCountsForTasksAndStatistics) {
     const BusLog bus{MONEY_CHANGED, PRODUCT_CHANGED, DIAMOND_CHANGE, TASK_UPDATE};
     GameUtils::AppendMoney(30, false);
-    GameUtils::AppendProduct(PRODUCT_B, 2.9, false);
+    GameUtils::AppendProduct(PRODUCT_TYPE::PRODUCT_B, 2.9, false);
     GameUtils::AppendDiamond(3, false);
     EXPECT_THAT(bus.Heard(), ElementsAre(TASK_UPDATE));
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::GET_MONEY), 30);
@@ -38,22 +37,22 @@ TEST_F(WalletTest, SilentIncomeStillCountsForTasksAndStatistics) {
     Restart();
     EXPECT_EQ(StatisticUtils::GetAllMoney(), 30);
     EXPECT_EQ(StatisticUtils::GetProductB(), 2);
-    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_B), 2.9);
+    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_B), 2.9);
     EXPECT_EQ(GameUtils::GetDiamond(), 3);
 }
 
 TEST_F(WalletTest, ProductsStopAtZeroWhileTheWholeAmountCountsAsSold) {
-    GameUtils::SetProduct(PRODUCT_C, 4);
-    GameUtils::DecreaseProduct(PRODUCT_C, 10, false);
-    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_C), 0);
+    GameUtils::SetProduct(PRODUCT_TYPE::PRODUCT_C, 4);
+    GameUtils::DecreaseProduct(PRODUCT_TYPE::PRODUCT_C, 10, false);
+    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_C), 0);
     EXPECT_EQ(Save().GetDouble("PlayerState.PRODUCT_C"), 0);
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::SELL_PRODUCT_C), 10);
 }
 
 TEST_F(WalletTest, AProductWithoutASlotIsOnlyAnnounced) {
     const BusLog bus{PRODUCT_CHANGED};
-    GameUtils::AppendProduct(PRODUCT_E, 5, true);
-    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_E), 0);
+    GameUtils::AppendProduct(PRODUCT_TYPE::PRODUCT_E, 5, true);
+    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_E), 0);
     EXPECT_THAT(bus.Heard(), ElementsAre(PRODUCT_CHANGED));
 }
 
