@@ -107,7 +107,11 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     _played = true;
     const Affine emitter = _space == ParticleSpace::world ? PixelsToWorld() : Affine{};
-    for (int index = 0; index < count; ++index) _particles.push_back(NewParticle(emitter));
+    for (int index = 0; index < count; ++index) {
+        // A sector each, so that a burst is never lopsided.
+        const float turn = (static_cast<float>(index) + Chance()) / static_cast<float>(count);
+        _particles.push_back(NewParticle(emitter, turn));
+    }
 }
 
 void ParticleSystem::OnEnable() {
@@ -186,9 +190,9 @@ Affine ParticleSystem::PixelsToWorld() const {
     return GetNode().LocalToWorld() * Affine{{unit, 0}, {0, unit}};
 }
 
-ParticleSystem::Particle ParticleSystem::NewParticle(const Affine& emitter) const {
-    const Vec2 point = PointInShape();
-    const Vec2 fan = Direction(_direction + (Chance() - 0.5f) * _spread);
+ParticleSystem::Particle ParticleSystem::NewParticle(const Affine& emitter, float turn) const {
+    const Vec2 point = PointInShape(turn);
+    const Vec2 fan = Direction(_direction + (turn - 0.5f) * _spread);
     const Vec2 heading = _outward && point != Vec2{} ? glm::normalize(point) : fan;
     return {.position = emitter.Point(_shapePosition + point),
             .velocity = emitter.Vector(heading * Pick(_speed)),
@@ -202,10 +206,10 @@ ParticleSystem::Particle ParticleSystem::NewParticle(const Affine& emitter) cons
             .sprite = Pick(_sprites)};
 }
 
-Vec2 ParticleSystem::PointInShape() const {
+Vec2 ParticleSystem::PointInShape(float turn) const {
     if (_shape == EmitterShape::box) return _area * (Vec2{Chance(), Chance()} - 0.5f);
     const float radius = _shape == EmitterShape::ring ? 1 : std::sqrt(Chance());
-    return _area / 2.0f * radius * Direction(Chance() * kFullTurn);
+    return _area / 2.0f * radius * Direction(turn * kFullTurn);
 }
 
 void ParticleSystem::Draw(Painter& painter) {

@@ -81,8 +81,9 @@ private:
     void Move(float seconds);
     int TakeBirths(float seconds);
     Affine PixelsToWorld() const;
-    Particle NewParticle(const Affine& emitter) const;
-    Vec2 PointInShape() const;
+    /// `turn`, from 0 to 1, is its place round the shape and across the fan.
+    Particle NewParticle(const Affine& emitter, float turn) const;
+    Vec2 PointInShape(float turn) const;
     /// From the unit square about the origin.
     Affine PlacementOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;

@@ -10,6 +10,14 @@ namespace {
 
 const ComponentTypes<TrailRenderer> kTypes;
 
+/// The quad that caps a stroke ending in these two corners.
+std::array<FreeCorner, 4> Head(const FreeCorner& right, const FreeCorner& left) {
+    const Vec2 across = left.position - right.position;
+    const Vec2 ahead = Vec2{across.y, -across.x} / 2.0f;
+    return {right, FreeCorner{right.position + ahead, {1, 0}, right.color},
+            FreeCorner{left.position + ahead, {1, 1}, left.color}, left};
+}
+
 }  // namespace
 
 void TrailRenderer::Describe(Fields& fields) {
@@ -47,7 +55,7 @@ void TrailRenderer::Extend() {
 Vec2 TrailRenderer::HalfWidthAt(std::size_t index) const {
     const Point& point = _points[index];
     const Point& before = index > 0 && point.joined ? _points[index - 1] : point;
-    const Point& after = index + 1 < _points.size() && _points[index + 1].joined ? _points[index + 1] : point;
+    const Point& after = EndsStroke(index) ? point : _points[index + 1];
     const Vec2 along = after.position - before.position;
     if (along == Vec2{}) return {};
     const float width = _width / kPixelsPerUnit * SampleRamp(_widthOverLife, point.age / _time, 1.0f);
@@ -65,6 +73,7 @@ void TrailRenderer::Draw(Painter& painter) {
     for (std::size_t index = 1; index < _points.size(); ++index) {
         if (!_points[index].joined) continue;
         painter.AddWorldQuad(brush, {corner(index - 1, -1), corner(index, -1), corner(index, 1), corner(index - 1, 1)});
+        if (EndsStroke(index)) painter.AddWorldQuad(brush, Head(corner(index, -1), corner(index, 1)));
     }
 }
 

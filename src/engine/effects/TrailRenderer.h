@@ -32,6 +32,7 @@ private:
     void LateUpdate() override;
 
     void Extend();
+    bool EndsStroke(std::size_t index) const { return index + 1 == _points.size() || !_points[index + 1].joined; }
     /// From the point to the ribbon's left edge.
     Vec2 HalfWidthAt(std::size_t index) const;
 
@@ -39,8 +40,8 @@ private:
     float _time = 0.3f;
     float _width = 24;
     float _minDistance = 4;
-    /// Its middle column is drawn across the ribbon.
-    Sprite _sprite;
+    /// Its middle column is drawn across the ribbon, and its right half is the head.
+    Sprite _sprite{"effects/dot"};
     std::vector<float> _widthOverLife{1, 0};
     std::vector<Color> _colorOverLife;
     bool _additive = false;

@@ -75,8 +75,8 @@ TEST_F(EffectsTest, ATrailSkipsWhatItsNodeDidUnseenAndThenFades) {
         trail.GetNode().SetPosition({x, 0});
         Step();
     }
-    ASSERT_EQ(Quads().size(), 2u);
-    EXPECT_EQ(Quads()[1].corners[0].position.x, 1.5f);
+    ASSERT_EQ(Quads().size(), 4u) << "two strokes, each with a head";
+    EXPECT_EQ(Quads()[2].corners[0].position.x, 1.5f);
     RunFor(0.6f);
     EXPECT_TRUE(Quads().empty());
 }
