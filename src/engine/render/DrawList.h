@@ -13,6 +13,8 @@ struct SpriteInfo;
 /// A square of signed distances, a byte each, top row first: 128 on a glyph's edge, and more inside it.
 struct GlyphPage {
     static constexpr int kSide = 1024;
+    /// The distance from an edge, in pixels, at which the values reach 0 and 255. The shader knows both numbers.
+    static constexpr float kSpread = 12;
 
     std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(kSide * kSide);
     /// Whoever writes to `pixels` raises this, and the page is sent to the graphics card again.

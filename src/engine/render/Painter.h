@@ -50,6 +50,8 @@ public:
     /// @{
     const Affine& Transform() const { return _state.transform; }
     const Rect& NodeRect() const { return _state.rect; }
+    /// What the groups above leave of its opacity.
+    float Opacity() const { return _state.alpha; }
     bool UnderCanvas() const { return _state.underCanvas; }
     /// The length of one pixel of art or type in the node's space: 1 under a canvas, 0.01 in the world.
     float UnitsPerPixel() const;

@@ -13,6 +13,9 @@
 namespace ferrowind {
 namespace {
 
+/// How many times more a space is widened than a letter.
+constexpr float kSpaceTrackings = 3.5f;
+
 template <auto kRelease>
 struct Releaser {
     void operator()(auto* handle) const { kRelease(handle); }
@@ -135,8 +138,9 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, bool tabula
     for (unsigned index = 0; index < count; ++index) {
         const hb_glyph_position_t& position = positions[index];
         const float advance = static_cast<float>(position.x_advance) / unitsPerEm;
+        const float air = text[infos[index].cluster] == U' ' ? kSpaceTrackings * _tracking : _tracking;
         glyphs[index] = {infos[index].codepoint, static_cast<int>(infos[index].cluster),
-                         advance > 0 ? advance + _tracking : 0,
+                         advance > 0 ? advance + air : 0,
                          Vec2(position.x_offset, position.y_offset) / unitsPerEm + Vec2{_tracking / 2, 0}};
     }
     return glyphs;

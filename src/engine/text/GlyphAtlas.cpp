@@ -10,7 +10,7 @@
 namespace ferrowind {
 namespace {
 
-constexpr float kTexelsPerEm = 64;
+constexpr float kTexelsPerEm = GlyphPage::kSpread / GlyphAtlas::kReach;
 
 /// Fills pages with rows of fields, from left to right and top to bottom.
 class Shelves {
@@ -53,7 +53,7 @@ GlyphPicture MakePicture(FontWeight weight, std::uint32_t glyph) {
     std::vector<Edge> edges = Font::Of(weight).Outline(glyph);
     if (edges.empty()) return {};
     for (Edge& edge : edges) edge = {edge.from * kTexelsPerEm, edge.to * kTexelsPerEm};
-    return shelves.Add(DistanceField::Of(edges, GlyphAtlas::kReach * kTexelsPerEm));
+    return shelves.Add(DistanceField::Of(edges, GlyphPage::kSpread));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ constexpr StyleLook kStyles[] = {
 };
 
 constexpr float kOutlinePerSize = 0.11f;
+/// In pixels; small text needs more than its share.
+constexpr float kThinnestOutline = 2.5f;
 /// In ems. What is left of the field's reach is for smoothing the rim.
 constexpr float kWidestOutline = GlyphAtlas::kReach * 0.8f;
 /// How much further an outline reaches downward, as a share of its width.
@@ -142,7 +144,7 @@ void Label::Draw(Painter& painter) {
     const std::span visible(layout.glyphs.begin(), end);
     if (const float outline = OutlineWidth() / _format.size; outline > 0) {
         // It fades ahead of the faces, or it would show through them.
-        const Color color = _outlineColor.WithAlpha(_outlineColor.a * Alpha() * Alpha());
+        const Color color = _outlineColor.WithAlpha(_outlineColor.a * Alpha() * Alpha() * painter.Opacity());
         for (const PlacedGlyph& glyph : visible) pen.Draw(glyph, color, outline);
     }
     for (const PlacedGlyph& glyph : visible) {
@@ -170,8 +172,8 @@ float Label::PixelsPerLength() const {
 }
 
 float Label::OutlineWidth() const {
-    if (_outline >= 0) return std::min(_outline, _format.size * kWidestOutline);
-    return LookOf(_style).outlined ? _format.size * kOutlinePerSize : 0;
+    const float usual = LookOf(_style).outlined ? std::max(_format.size * kOutlinePerSize, kThinnestOutline) : 0;
+    return std::min(_outline >= 0 ? _outline : usual, _format.size * kWidestOutline);
 }
 
 TextFormat Label::FormatFor(Vec2 pixels) const {

@@ -56,6 +56,8 @@ out vec4 result;
 // Leans toward the larger mipmap, or art would be soft at every size between two levels.
 const float kSharpening = -0.6;
 const float kGlyphEdge = 128.0 / 255.0;
+// Half the range over GlyphPage::kSpread of a page's side, and one part in root two for the two axes.
+const float kGlyphSlope = 0.5 / 12.0 * 1024.0 * 0.7071;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 
 vec4 SpriteColor() {
@@ -66,7 +68,10 @@ vec4 SpriteColor() {
 
 vec4 GlyphColor() {
     float depth = texture(glyphs, vec3(vUv, vStyle.y)).r - kGlyphEdge;
-    float pixel = max(length(vec2(dFdx(depth), dFdy(depth))), 0.001);
+    // From the coordinates, since the slope of the depth itself vanishes across a stem that is a pixel or two wide.
+    float pixel = length(vec4(dFdx(vUv), dFdy(vUv))) * kGlyphSlope;
+    // The smoothing must end within the field, or a tiny glyph would show its box.
+    pixel = clamp(pixel, 0.001, 1.0 - 2.0 * vStyle.w);
     float face = clamp(depth / pixel + 0.5, 0.0, 1.0);
     float outline = vStyle.w > 0.0 ? clamp((depth + vStyle.w) / pixel + 0.5, 0.0, 1.0) : 0.0;
     return vColor * face + vOutline * outline * (1.0 - face * vColor.a);
