@@ -6,7 +6,9 @@
 #include "engine/base/Time.h"
 #include "engine/content/Localization.h"
 #include "engine/content/Preferences.h"
+#include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 
@@ -15,6 +17,7 @@ namespace ferrowind {
 Engine::Engine(LaunchOptions options) {
     Application::Launch(std::move(options));
     Time::Reset();
+    Input::Reset();
     Preferences::Open(Application::DataFolder() / "preferences.json");
     Localization::Start(Application::Options().systemLanguage);
 }
@@ -29,6 +32,7 @@ Engine::~Engine() {
 void Engine::Step(float seconds) {
     Clock::Advance(seconds);
     Time::BeginFrame(seconds);
+    Input::Dispatch();
     RunFixedSteps();
     Scene::RunUpdate();
     Routines::Update();
@@ -38,6 +42,7 @@ void Engine::Step(float seconds) {
     Routines::EndFrame();
     EndFrame();
     Canvas::FitAll();
+    Layout::SettleAll();
 }
 
 void Engine::RunFixedSteps() {

@@ -45,7 +45,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Affine ToWorld() const;
+    Rect Box() const { return Rect::Around(offset, size); }
     std::optional<float> DistanceAlong(const Ray& ray) const;
 };
 

@@ -201,6 +201,13 @@ void Node::SetTurn(float degrees) {
     _facing = Direction(degrees).x;
 }
 
+Affine Node::RestingToWorld() const {
+    Affine local = LocalToParent(ParentRect());
+    local.x /= _squash;
+    local.y /= _squash;
+    return Parent() ? _parent->RestingToWorld() * local : local;
+}
+
 Affine Node::LocalToWorld() const {
     const Affine local = LocalToParent(ParentRect());
     return Parent() ? _parent->LocalToWorld() * local : local;

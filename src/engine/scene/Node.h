@@ -148,6 +148,9 @@ public:
     void SetScale(Vec2 scale) { _scale = scale; }
     void SetScale(float scale) { _scale = {scale, scale}; }
     Vec2 WorldScale() const;
+    /// A second factor of the scale, for a pressed look that leaves tweens alone. What can be pressed does not shrink.
+    float Squash() const { return _squash; }
+    void SetSquash(float squash) { _squash = squash; }
     float Rotation() const { return _rotation; }
     void SetRotation(float degrees);
     float WorldRotation() const;
@@ -155,10 +158,13 @@ public:
     float Turn() const { return _turn; }
     void SetTurn(float degrees);
     Affine LocalToWorld() const;
+    /// The same as if nothing were squashed.
+    Affine RestingToWorld() const;
     /// For walks down the tree, which already know the parent's rectangle.
     Affine LocalToParent(const Rect& parentRect) const {
         const Vec2 up{-_heading.y, _heading.x};
-        return {_heading * (_scale.x * _facing), up * _scale.y, AnchorPoint(parentRect) + _anchoredPosition};
+        const Vec2 scale = _scale * _squash;
+        return {_heading * (scale.x * _facing), up * scale.y, AnchorPoint(parentRect) + _anchoredPosition};
     }
     /// @}
 
@@ -207,6 +213,7 @@ private:
     Rect _anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _scale{1, 1};
+    float _squash = 1;
     float _rotation = 0;
     Vec2 _heading{1, 0};
     float _turn = 0;

@@ -1,28 +1,11 @@
 #include "engine/text/Markup.h"
 
-#include <bit>
-
 #include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
 #include "engine/content/Fields.h"
 
 namespace ferrowind {
 namespace {
-
-/// Takes one character off the front of a text that is not empty.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<std::uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return U'?';
-    char32_t character = lead & (0x7fu >> length);
-    for (int index = 1; index < length; ++index) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) return U'?';
-        character = character << 6 | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    return character;
-}
 
 std::optional<Color> ParseColor(std::string_view text) {
     try {

@@ -9,8 +9,8 @@ namespace ferrowind {
 
 class Label;
 
-/// A button that shows one of its `options` in `caption`, and opens its `list` node to choose another. The list gets a
-/// copy of the inactive `item` button for each option, and closes at any press outside it.
+/// A button that shows one of its `options` in `caption`, and opens a copy of its inactive `list` node over the rest of
+/// the canvas. The list gets a copy of the inactive `item` button for each option, and closes at any press outside it.
 class Dropdown final : public Button {
 public:
     void Describe(Fields& fields) override;
@@ -30,10 +30,10 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void LateUpdate() override;
     void OnClicked() override;
 
-    void Open();
+    Node& CreateBackdrop();
+    void AddItem(Node& list, int index);
     void Close();
 
     std::vector<std::string> _options;
@@ -42,7 +42,7 @@ private:
     Ref<Node> _list;
     Ref<Node> _item;
 
-    Ref<Node> _openList;
+    Ref<Node> _backdrop;
 };
 
 }  // namespace ferrowind

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -29,18 +30,18 @@ protected:
 
 private:
     struct Item {
-        Lifetime node;
-        Vec2 size;
-
-        bool operator==(const Item&) const = default;
+        Ref<Node> node;
+        Vec2 size{};
     };
 
     void OnEnable() override;
     void OnDisable() override;
 
     void Settle();
-    void Place(const std::vector<Node*>& children, const std::vector<Vec2>& sizes);
+    /// Brings `_items` up to date, and tells whether anything differs from what was last placed.
+    bool Remeasure();
     Vec2 Measure(const Node& child) const;
+    void FitTo(Vec2 extent);
 
     Vec2 _spacing{};
     Vec2 _padding{};
@@ -48,8 +49,9 @@ private:
     bool _fit = false;
     bool _hugText = false;
 
-    std::vector<Item> _settledItems;
-    Rect _settledRect;
+    int _depth = 0;
+    std::vector<Item> _items;
+    std::optional<Rect> _settledRect;
 };
 
 /// From left to right.

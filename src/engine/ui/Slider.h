@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Control.h"
 
 namespace ferrowind {
@@ -52,4 +53,10 @@ private:
     Ref<Node> _handle;
 };
 
+namespace Tweens {
+
+/// Listeners of the slider hear of every step.
+Tween Value(Slider& slider, float to, float duration);
+
+}  // namespace Tweens
 }  // namespace ferrowind

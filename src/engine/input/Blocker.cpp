@@ -1,0 +1,7 @@
+#include "engine/input/Blocker.h"
+
+namespace ferrowind {
+
+const ComponentTypes<Blocker> kTypes;
+
+}  // namespace ferrowind
