@@ -122,6 +122,14 @@ void Fields::CopyFrom(const Fields& original, const CloneMap& clones) const {
     }
 }
 
+std::optional<FieldReading> Fields::Inspect(std::string_view name) const {
+    const auto field = std::ranges::find(_fields, name, &Field::name);
+    if (field == _fields.end()) return std::nullopt;
+    FieldReading reading;
+    field->look(field->member, reading);
+    return reading;
+}
+
 void ReadField(bool& member, const FieldValue& value) {
     if (value.text != "true" && value.text != "false") value.Reject("is neither true nor false");
     member = value.text == "true";

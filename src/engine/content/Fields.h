@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -36,19 +39,27 @@ struct FieldValue {
 /// From the objects of a cloned subtree to their copies.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
+/// What a field holds now, for tools.
+struct FieldReading {
+    /// Of a number, a switch, a string or an enumerator, as a content file would spell it.
+    std::string text;
+    /// Of a reference or a list of them.
+    std::vector<Object*> targets;
+};
+
 /// The members that content may set, as a `Describe` function lists them. A member can be of any type that has a
 /// `ReadField` overload.
 class Fields {
 public:
     template <class T>
     void Required(std::string_view name, T& member) {
-        _fields.push_back({name, &member, &Read<T>, &Copy<T>, true});
+        _fields.push_back({name, &member, &Read<T>, &Copy<T>, &Look<T>, true});
     }
 
     /// Keeps its value when the file leaves it out or empty.
     template <class T>
     void Optional(std::string_view name, T& member) {
-        _fields.push_back({name, &member, &Read<T>, &Copy<T>, false});
+        _fields.push_back({name, &member, &Read<T>, &Copy<T>, &Look<T>, false});
     }
 
     /// For a default that depends on other fields: runs once all are read, if the file left this one out.
@@ -67,6 +78,8 @@ public:
     void Fill(const Element& element, Node* scope) const;
     /// `original` must describe an object of the same type.
     void CopyFrom(const Fields& original, const CloneMap& clones) const;
+    /// Nothing for an unknown field.
+    std::optional<FieldReading> Inspect(std::string_view name) const;
 
 private:
     struct Field {
@@ -74,6 +87,7 @@ private:
         void* member;
         void (*read)(void* member, const FieldValue& value);
         void (*copy)(void* member, const void* original, const CloneMap& clones);
+        void (*look)(const void* member, FieldReading& reading);
         bool required;
     };
 
@@ -81,6 +95,8 @@ private:
     static void Read(void* member, const FieldValue& value);
     template <class T>
     static void Copy(void* member, const void* original, const CloneMap& clones);
+    template <class T>
+    static void Look(const void* member, FieldReading& reading);
 
     std::vector<Field> _fields;
     std::vector<std::pair<std::string_view, std::function<void()>>> _fallbacks;
@@ -179,6 +195,24 @@ void Retarget(std::vector<T>& member, const CloneMap& clones) {
 template <class T, std::size_t kCount>
 void Retarget(std::array<T, kCount>& member, const CloneMap& clones) {
     for (T& item : member) Retarget(item, clones);
+}
+
+template <class T>
+void InspectField(const T& member, FieldReading& reading) {
+    if constexpr (NamedEnum<T>) {
+        reading.text = EnumName(member);
+    } else if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
+        reading.text = fmt::format("{}", member);
+    } else if constexpr (std::convertible_to<T, Object*>) {
+        reading.targets.push_back(member);
+    } else if constexpr (requires { requires std::convertible_to<typename T::value_type, Object*>; }) {
+        reading.targets.assign(member.begin(), member.end());
+    }
+}
+
+template <class T>
+void Fields::Look(const void* member, FieldReading& reading) {
+    InspectField(*static_cast<const T*>(member), reading);
 }
 
 template <class T>

@@ -30,6 +30,10 @@ void Fail(std::string message) {
     Quit();
 }
 
+void WithdrawQuit() {
+    quitRequested = failure.has_value();
+}
+
 bool QuitRequested() {
     return quitRequested;
 }

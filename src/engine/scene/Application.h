@@ -27,6 +27,8 @@ std::string Version();
 void Quit();
 /// The same, but the program then prints the message and exits with an error.
 void Fail(std::string message);
+/// For tools that play on regardless. A failure stands.
+void WithdrawQuit();
 bool QuitRequested();
 const std::optional<std::string>& Failure();
 
