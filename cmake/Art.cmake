@@ -22,3 +22,11 @@ add_custom_command(OUTPUT ${FERROWIND_DATA}/art/index.txt
     COMMENT "Rasterising the art"
     VERBATIM)
 add_custom_target(art ALL DEPENDS ${FERROWIND_DATA}/art/index.txt)
+
+add_custom_command(OUTPUT ${FERROWIND_DATA}/icon.png
+    COMMAND ${RSVG_CONVERT} --width 128 --height 128 --keep-aspect-ratio --output ${FERROWIND_DATA}/icon.png
+        ${art}/characters/emblem.svg
+    DEPENDS ${art}/characters/emblem.svg
+    COMMENT "Rasterising the window's icon"
+    VERBATIM)
+add_custom_target(icon ALL DEPENDS ${FERROWIND_DATA}/icon.png)

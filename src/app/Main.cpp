@@ -1,0 +1,50 @@
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "platform/Desktop.h"
+#include "platform/FrameLoop.h"
+#include "platform/SdlAudio.h"
+#include "platform/Window.h"
+
+namespace ferrowind {
+namespace {
+
+void Play(LaunchOptions options) {
+    Log::SetVerbose(options.debug);
+    Desktop::CatchQuitSignals();
+    Random::Seed(std::random_device{}());
+    if (options.dataFolder.empty()) options.dataFolder = Desktop::DefaultDataFolder();
+    options.systemLanguage = Desktop::Language();
+    options.systemMemoryMegabytes = Desktop::MemoryMegabytes();
+
+    Window window(Window::Kind::Desktop);
+    Screen::SetWindowSize(window.PixelSize());
+    const auto audio = OpenSdlAudio();
+    Game game(std::move(options));
+    RunFrameLoop(game, window);
+    ThrowIfGameFailed();
+}
+
+}  // namespace
+}  // namespace ferrowind
+
+int main(int argc, char** argv) {
+    const ferrowind::CommandLine commandLine{
+        .description = "Ferrowind, an idle tycoon game.",
+        .dataFolderHelp = "Where the saved game is kept; by default $XDG_DATA_HOME/ferrowind"};
+    ferrowind::LaunchOptions options;
+    if (const auto status = commandLine.Parse(argc, argv, options)) return *status;
+    try {
+        ferrowind::Play(std::move(options));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ferrowind {
+
+class Engine;
+class Window;
+
+/// Runs the game in the window, in real time, until it is asked to quit. While the window is minimised the game is told
+/// of a pause, so that it saves; it goes on producing, and nothing is drawn.
+void RunFrameLoop(Engine& engine, Window& window);
+
+}  // namespace ferrowind
