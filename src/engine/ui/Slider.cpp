@@ -18,6 +18,7 @@ void Slider::Describe(Fields& fields) {
     fields.Optional("vertical", _vertical);
     fields.Optional("displayOnly", _displayOnly);
     fields.Optional("fill", _fill);
+    fields.Optional("shortestFill", _shortestFill);
     fields.Optional("handle", _handle);
 }
 
@@ -73,15 +74,22 @@ void Slider::MoveTo(Vec2 position) {
 }
 
 void Slider::ShowValue() {
-    const auto span = [axis = _vertical ? 1 : 0](Node& node, float from, float to) {
+    const int axis = _vertical ? 1 : 0;
+    const auto span = [axis](Node& node, float from, float to) {
         Rect anchors = node.Anchors();
         anchors.min[axis] = from;
         anchors.max[axis] = to;
         node.SetAnchors(anchors);
     };
     const float share = NormalizedValue();
-    if (_fill) span(*_fill, 0, share);
     if (_handle) span(*_handle, share, share);
+    if (!_fill) return;
+    span(*_fill, 0, share);
+    if (_shortestFill > 0) {
+        Vec2 extra = _fill->SizeDelta();
+        extra[axis] = share > 0 ? _shortestFill * (1 - share) : 0;
+        _fill->SetSizeDelta(extra);
+    }
 }
 
 Tween Tweens::Value(Slider& slider, float to, float duration) {

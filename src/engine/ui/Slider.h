@@ -50,6 +50,8 @@ private:
     bool _vertical = false;
     bool _displayOnly = false;
     Ref<Node> _fill;
+    /// The length from which a fill grows, so that its round ends keep their shape. It is still empty at the minimum.
+    float _shortestFill = 0;
     Ref<Node> _handle;
 };
 
