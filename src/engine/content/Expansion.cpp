@@ -138,10 +138,10 @@ void MergeComponent(Element& node, Element component) {
     const auto existing = ChildCalled(node, component.name);
     if (existing == node.children.end()) return node.children.push_back(std::move(component));
     for (Attribute& field : component.attributes) existing->Set(std::move(field));
-    for (Element& field : component.children) {
-        std::erase_if(existing->children, [&field](const Element& old) { return old.name == field.name; });
-        existing->children.push_back(std::move(field));
-    }
+    std::erase_if(existing->children, [&component](const Element& old) {
+        return ChildCalled(component, old.name) != component.children.end();
+    });
+    std::ranges::move(component.children, std::back_inserter(existing->children));
 }
 
 void FillSlot(Element& root, std::vector<Element> nodes) {

@@ -67,6 +67,12 @@ public:
         _fallbacks.emplace_back(name, std::move(fallback));
     }
 
+    /// A list of records, one for each child element of this name.
+    template <class T>
+    void Repeated(std::string_view name, std::vector<T>& member) {
+        _fields.push_back({name, &member, &Append<T>, &Copy<std::vector<T>>, false});
+    }
+
     template <class Described>
     static Fields Of(Described& described) {
         Fields fields;
@@ -93,6 +99,8 @@ private:
 
     template <class T>
     static void Read(void* member, const FieldValue& value);
+    template <class T>
+    static void Append(void* member, const FieldValue& value);
     template <class T>
     static void Copy(void* member, const void* original, const CloneMap& clones);
     template <class T>
@@ -218,6 +226,11 @@ void Fields::Look(const void* member, FieldReading& reading) {
 template <class T>
 void Fields::Read(void* member, const FieldValue& value) {
     ReadField(*static_cast<T*>(member), value);
+}
+
+template <class T>
+void Fields::Append(void* member, const FieldValue& value) {
+    ReadField(static_cast<std::vector<T>*>(member)->emplace_back(), value);
 }
 
 template <class T>

@@ -43,10 +43,24 @@ constexpr float (*kFamilies[])(float) = {
 };
 
 float SlopeAt(const std::vector<Vec2>& points, std::size_t index) {
-    const Vec2 before = points[index] - points[index > 0 ? index - 1 : index];
-    const Vec2 after = points[std::min(index + 1, points.size() - 1)] - points[index];
-    const bool isEnd = index == 0 || index + 1 == points.size();
-    return isEnd || before.y * after.y > 0 ? (before.y + after.y) / (before.x + after.x) : 0;
+    const std::size_t last = points.size() - 1;
+    const auto legTo = [&points](std::size_t end) { return points[end] - points[end - 1]; };
+    const bool closed = points.front().y == points.back().y;
+    const Vec2 before = legTo(index > 0 ? index : closed ? last : 1);
+    const Vec2 after = legTo(index < last ? index + 1 : closed ? 1 : last);
+    return before.y * after.y > 0 ? (before.y + after.y) / (before.x + after.x) : 0;
+}
+
+/// `rise` gives how far the value has come on the leg that ends at a point.
+template <class Rise>
+float Interpolate(const std::vector<Vec2>& points, float time, Rise rise) {
+    if (points.empty()) return time;
+    const auto next = std::ranges::upper_bound(points, time, {}, [](Vec2 point) { return point.x; });
+    if (next == points.begin()) return points.front().y;
+    if (next == points.end()) return points.back().y;
+    const Vec2 from = *std::prev(next);
+    const Vec2 span = *next - from;
+    return from.y + rise(static_cast<std::size_t>(next - points.begin()), span, (time - from.x) / span.x);
 }
 
 }  // namespace
@@ -64,17 +78,14 @@ float Evaluate(Ease ease, float t) {
 }
 
 float Curve::Evaluate(float time) const {
-    if (points.empty()) return time;
-    const auto next = std::ranges::upper_bound(points, time, {}, [](Vec2 point) { return point.x; });
-    if (next == points.begin()) return points.front().y;
-    if (next == points.end()) return points.back().y;
+    return Interpolate(points, time, [this](std::size_t end, Vec2 span, float t) {
+        const float bend = SlopeAt(points, end - 1) * (1 - t) - SlopeAt(points, end) * t;
+        return span.y * t * t * (3 - 2 * t) + span.x * t * (1 - t) * bend;
+    });
+}
 
-    const auto index = static_cast<std::size_t>(next - points.begin());
-    const Vec2 from = points[index - 1];
-    const Vec2 span = *next - from;
-    const float t = (time - from.x) / span.x;
-    const float bend = SlopeAt(points, index - 1) * (1 - t) - SlopeAt(points, index) * t;
-    return from.y + span.y * t * t * (3 - 2 * t) + span.x * t * (1 - t) * bend;
+float Curve::EvaluateLinear(float time) const {
+    return Interpolate(points, time, [](std::size_t, Vec2 span, float t) { return span.y * t; });
 }
 
 void ReadField(Curve& member, const FieldValue& value) {

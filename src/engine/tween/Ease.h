@@ -17,11 +17,13 @@ NAMED_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
 float Evaluate(Ease ease, float t);
 
 /// A smooth line through points of (time, value), flat at its turning points. With no points it is the identity.
-/// As a field: `0 0, 0.7 1.2, 1 1`.
+/// One that ends at its first value loops without a kink. As a field: `0 0, 0.7 1.2, 1 1`.
 struct Curve {
     std::vector<Vec2> points;
 
     float Evaluate(float time) const;
+    /// Straight from point to point instead.
+    float EvaluateLinear(float time) const;
 };
 
 void ReadField(Curve& member, const FieldValue& value);

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "engine/content/Localization.h"
+#include "engine/content/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace ferrowind {
+namespace {
+
+struct FieldProbe : Component {
+    int count = 0;
+    std::string word;
+    Color color;
+    Term term;
+    Ref<Node> target;
+    std::vector<Ref<Node>> parts;
+
+    void Describe(Fields& fields) override {
+        fields.Required("count", count);
+        fields.Optional("word", word);
+        fields.Optional("color", color);
+        fields.Optional("term", term);
+        fields.Optional("target", target);
+        fields.Optional("parts", parts);
+    }
+};
+
+const ComponentTypes<FieldProbe> kTypes;
+
+class LoaderTest : public EngineTest {
+protected:
+    LoaderTest() {
+        Content::Supply("templates/box.xml", R"(<template count="2" lid="">
+            <node name="box" size="10 10">
+              <FieldProbe count="$count" word="${count}x" target="inside" parts="inside/*"/>
+              <node name="inside">
+                <repeat count="$count" first="1" step="5 0"><node name="item$i" at="$at"/></repeat>
+                <slot/>
+              </node>
+              <node name="lid" if="$lid"/>
+            </node></template>)");
+        Content::Supply("templates/endless.xml", R"(<template><node template="endless"/></template>)");
+    }
+};
+
+TEST_F(LoaderTest, AUseOfATemplateSetsParametersFieldsInnerNodesAndTheSlot) {
+    auto& probe = Make<FieldProbe>(R"(<node template="box" count="3" size="7 8">
+        <FieldProbe color="ink 0.5"/><set node="inside/item3" tag="last"/><node name="extra"/></node>)");
+    EXPECT_EQ(probe.GetNode().Size(), Vec2(7, 8));
+    EXPECT_EQ(probe.word, "3x");
+    EXPECT_EQ(probe.color, Color::Hex(0x2b2140, 0.5f));
+    ASSERT_EQ(probe.parts.size(), 4);
+    EXPECT_EQ(probe.parts[3]->Name(), "extra");
+    EXPECT_EQ(Scene::FindByTag("last")->Position(), Vec2(10, 0));
+    EXPECT_EQ(probe.GetNode().Find("lid"), nullptr);
+    EXPECT_NE(Instantiate(Template("box?lid=true;count=0")).Find("lid"), nullptr);
+}
+
+TEST_F(LoaderTest, ANameMeansTheNearestNodeAndACloneRefersToItsOwn) {
+    Node& shelf = Make(R"(<node><node template="box"/><node template="box"><FieldProbe target="wall"/></node>
+        <node name="wall"/></node>)");
+    auto& second = shelf.Child(1).Require<FieldProbe>();
+    EXPECT_TRUE(second.parts[0]->IsInside(second.GetNode()));
+
+    second.count = 9;
+    const auto& clone = Instantiate<FieldProbe>(second.GetNode(), &shelf);
+    EXPECT_EQ(clone.count, 9);
+    EXPECT_TRUE(clone.parts[0]->IsInside(clone.GetNode()));
+    EXPECT_EQ(clone.target, shelf.Find("wall"));
+}
+
+TEST_F(LoaderTest, AMistakeIsReportedWithFileLineAndReason) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"<node>\n<Nothing/></node>", "test:2: there is no component Nothing"},
+        {"<node><FieldProbe count='1'\n cuont='1'/></node>", "test:2: FieldProbe has no field cuont"},
+        {"<node>\n\n<FieldProbe count=''/></node>", "test:3: FieldProbe needs count"},
+        {"<node><FieldProbe count='1.5'/></node>", "test:1: \"1.5\" is not a number"},
+        {"<node><FieldProbe count='1' term='NO_SUCH'/></node>", "test:1: \"NO_SUCH\" is not a term"},
+        {"<node><FieldProbe count='1' target='x'/></node>", "test:1: \"x\" names no node"},
+        {"<node><FieldProbe count='1' target='x'/><node name='x'/><node name='x'/></node>", "more than one node"},
+        {"<node template='box'\n count='many'/>", "test:2: \"many\" is not a number"},
+        {"<node template='box' lidd='true'/>", "test:1: lidd is neither"},
+        {"<node template='crate'/>", "test:1: there is no template \"crate\""},
+        {"<node template='endless'/>", "endless.xml:1: a template contains itself"},
+        {"<node>\n<node></node>", "test:2: "},
+    };
+    for (const auto& [xml, message] : kCases) {
+        EXPECT_THAT([xml = xml] { Make(xml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+    }
+    Step();
+    EXPECT_EQ(Scene::Root().ChildCount(), 0);
+}
+
+TEST_F(LoaderTest, PreferencesSurviveARestartAndChooseTheLanguage) {
+    Preferences::SetFloat("volume", 0.3f);
+    Preferences::SetString("language", "Russian");
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetInt("language", 7), 7);
+    EXPECT_EQ(Localization::Language(), "ru");
+}
+
+TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
+    const auto file = _dataFolder.Path() / "preferences.json";
+    ASSERT_TRUE(ReplaceFile(file, "{\"volume\": 0.3"));
+    RestartEngine();
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    EXPECT_EQ(ReadFile(file.string() + ".unreadable"), "{\"volume\": 0.3");
+}
+
+}  // namespace
+}  // namespace ferrowind
