@@ -1,0 +1,125 @@
+#include "ui/hub/FerrowindDialogsContainer.h"
+
+#include "core/analytics/AnalyticsUtils.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "state/map/LocationUtils.h"
+#include "state/map/MapUtils.h"
+#include "state/tower/TowerUtils.h"
+#include "state/wallet/GameUtils.h"
+#include "ui/exit/ExitDialog.h"
+#include "ui/no_money/NoMoneyDialog.h"
+
+namespace ferrowind {
+
+const ComponentTypes<FerrowindDialogsContainer> kTypes;
+
+Ref<FerrowindDialogsContainer> FerrowindDialogsContainer::InScene() {
+    return Scene::Find<FerrowindDialogsContainer>();
+}
+
+void FerrowindDialogsContainer::Describe(Fields& fields) {
+    DialogsContainer::Describe(fields);
+    fields.Required("_tutorParrent", _tutorParrent);
+    fields.Optional("_noMoneyDialog", _noMoneyDialog);
+    fields.Optional("_exitDialog", _exitDialog);
+    fields.Optional("_passiveIncomeDialog", _passiveIncomeDialog);
+    fields.Optional("_reviewDialog", _reviewDialog);
+    fields.Optional("_debugDialog", _debugDialog);
+    fields.Optional("_upgradeMainMachineDialog", _upgradeMainMachineDialog);
+    fields.Optional("_upgradeSecondaryMachinesDialog", _upgradeSecondaryMachinesDialog);
+    fields.Optional("_upgradeLVLDialog", _upgradeLVLDialog);
+    fields.Optional("_tasksStatsDialog", _tasksStatsDialog);
+    fields.Optional("_openChestDialog", _openChestDialog);
+    fields.Optional("_dailyRewardsDialog", _dailyRewardsDialog);
+    fields.Optional("_eventRewardDialog", _eventRewardDialog);
+    fields.Optional("_dialogMachineUpgradesTasks", _dialogMachineUpgradesTasks);
+    fields.Optional("_specialOfferEventProducts", _specialOfferEventProducts);
+    fields.Optional("_startGameEventDialog", _startGameEventDialog);
+    fields.Optional("_premiumDialogInCanvas", _premiumDialogInCanvas);
+    fields.Optional("_premiumPrizeDialog", _premiumPrizeDialog);
+    fields.Optional("_offerVipDialog", _offerVipDialog);
+    fields.Optional("_offerNoInterDialog", _offerNoInterDialog);
+    fields.Optional("_nuclearStationsDialog", _nuclearStationsDialog);
+    fields.Optional("_nuclearStationsDialogLittle", _nuclearStationsDialogLittle);
+    fields.Optional("_blackMarketDialog", _blackMarketDialog);
+    fields.Optional("_blackMarketDialogLittle", _blackMarketDialogLittle);
+    fields.Optional("_nuclearUpgradeDialog", _nuclearUpgradeDialog);
+    fields.Optional("_addFloorDialog", _addFloorDialog);
+    fields.Optional("_towerStatsDialog", _towerStatsDialog);
+    fields.Optional("_upgradeRobotDialog", _upgradeRobotDialog);
+    fields.Optional("_constructorDialog", _constructorDialog);
+    fields.Optional("_mineUpgradeDialog", _mineUpgradeDialog);
+}
+
+void FerrowindDialogsContainer::OnEnable() {
+    Input::OnBack.Add(WhileEnabled(), [this] { ToggleExitDialog(); });
+}
+
+void FerrowindDialogsContainer::ToggleExitDialog() {
+    if (auto* open = Scene::Find<ExitDialog>()) return open->Hide();
+    ShowExitDialog();
+}
+
+Dialog* FerrowindDialogsContainer::Open(const Template& dialog, Node& parent, Depth depth) {
+    if (!dialog) return nullptr;
+    auto& opened = Instantiate<Dialog>(dialog, &parent);
+    if (depth == Depth::Back) opened.GetNode().SetSiblingIndex(0);
+    opened.Show(parent);
+    return &opened;
+}
+
+void FerrowindDialogsContainer::HideAllDialogs() {
+    for (Dialog* dialog : Scene::FindAll<Dialog>()) dialog->Hide();
+}
+
+void FerrowindDialogsContainer::SendFirebaseEvent(std::string_view eventType, std::string_view place) {
+    AnalyticsUtils::SendEvent(eventType, {{EventParameters::Placement, place}});
+}
+
+Dialog* FerrowindDialogsContainer::ShowNoMoneyDialog(Action action, double price, bool isOnlyDiamond) {
+    auto* dialog = Open<NoMoneyDialog>(_noMoneyDialog);
+    if (dialog) dialog->UpdateViewDialog(std::move(action), price, isOnlyDiamond);
+    return dialog;
+}
+
+Dialog* FerrowindDialogsContainer::ShowExitDialog() {
+    return Open(_exitDialog, *_tutorParrent);
+}
+
+Dialog* FerrowindDialogsContainer::ShowPassiveIncomeDialog(Node& parent) {
+    return Open(_passiveIncomeDialog, parent);
+}
+
+Dialog* FerrowindDialogsContainer::ShowRevewDialog() {
+    return Open(_reviewDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowDebugDialog() {
+    return Open(_debugDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowUpgradeMachinesDialog(MACHINE_TYPE type) {
+    if (type == MACHINE_TYPE::MAIN_MACHINE_DESERT_001) return Open(_upgradeMainMachineDialog);
+    return Open(_upgradeSecondaryMachinesDialog);
+}
+
+void FerrowindDialogsContainer::LoadScene() {
+    if (GameUtils::CurrentLocation == LOCATION_TYPE::DESERT) return;
+    Scene::Load(GameUtils::CurrentLocation == LOCATION_TYPE::MAP ? "desert" : "map");
+}
+
+void FerrowindDialogsContainer::OpenWhatNeeded() {
+    constexpr int kOpenFloors = 25;
+    TowerUtils::SetOpenFloorCount(kOpenFloors);
+    using enum LOCATION_TYPE;
+    for (const auto location : {WINTER, JUNGLE, SWAMP, MINE, TOWNCITY}) {
+        MapUtils::ChangeLocationState(location, LOCATION_STATE::OPEN);
+    }
+    for (const MACHINE_PLACE place : EnumValues<MACHINE_PLACE>()) {
+        if (place < MACHINE_PLACE::PLACE_SWAMP_01 || place > MACHINE_PLACE::PLACE_SWAMP_09) continue;
+        LocationUtils::SetMachinePlaceState(place, MACHINE_PLACE_STATE::UNLOCKED);
+    }
+}
+
+}  // namespace ferrowind

@@ -1,0 +1,37 @@
+#include "ui/hub/FerrowindDialogsContainer.h"
+
+namespace ferrowind {
+
+Dialog* FerrowindDialogsContainer::ShowUpgradeLVLDialog(bool /*isStatsMenu*/, std::int64_t /*lvl*/) {
+    return Open(_upgradeLVLDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowTasksStatsDialog(bool /*showStats*/, bool /*showChest*/) {
+    return Open(_tasksStatsDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowChestDialog(CHEST_TYPE /*type*/) {
+    return Open(_openChestDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowDailyRewardsDialog(Node& parent) {
+    return Open(_dailyRewardsDialog, parent);
+}
+
+Dialog* FerrowindDialogsContainer::ShowEventReward() {
+    return Open(_eventRewardDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowDialogMachineUpgradesEvents() {
+    return Open(_dialogMachineUpgradesTasks);
+}
+
+Dialog* FerrowindDialogsContainer::ShowDialogOfferEventsProduct() {
+    return Open(_specialOfferEventProducts);
+}
+
+Dialog* FerrowindDialogsContainer::ShowStartGameEventDialog(GAME_EVENT_TYPE /*gameEventType*/) {
+    return Open(_startGameEventDialog);
+}
+
+}  // namespace ferrowind

@@ -1,0 +1,43 @@
+#include "engine/base/Log.h"
+#include "ui/hub/FerrowindDialogsContainer.h"
+
+namespace ferrowind {
+
+Dialog* FerrowindDialogsContainer::ShowNuclearStationDialog(std::string_view /*place*/) {
+    return Open(_nuclearStationsDialogLittle, Depth::Back);
+}
+
+Dialog* FerrowindDialogsContainer::ShowBlackMarketDialog(std::string_view /*place*/) {
+    return Open(_blackMarketDialogLittle, Depth::Back);
+}
+
+Dialog* FerrowindDialogsContainer::ShowNuclearUpgradeDialog() {
+    HideAllDialogs();
+    return Open(_nuclearUpgradeDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowAddFloorDialogDialog() {
+    return Open(_addFloorDialog, Depth::Back);
+}
+
+Dialog* FerrowindDialogsContainer::ShowTowerStatsDialog(int /*indexFllor*/) {
+    return Open(_towerStatsDialog, Depth::Back);
+}
+
+Dialog* FerrowindDialogsContainer::ShowUpgradeRobotDialog() {
+    return Open(_upgradeRobotDialog, Depth::Back);
+}
+
+Dialog* FerrowindDialogsContainer::ShowConstructorDialog(CONSTRUCTOR_ITEM_TYPE /*itemType*/, CONSTRUCTOR_PART_TYPE /*partType*/, bool /*addNewPart*/) {
+    return Open(_constructorDialog);
+}
+
+Dialog* FerrowindDialogsContainer::ShowMineUpgradeDialog() {
+    return Open(_mineUpgradeDialog);
+}
+
+void FerrowindDialogsContainer::ShowMineResultsDialog() {
+    Log::Info("SHOW RESULT");
+}
+
+}  // namespace ferrowind
