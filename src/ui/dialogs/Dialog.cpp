@@ -126,15 +126,15 @@ void Dialog::MuteCogs() {
     _locationElementsVolume.clear();
     for (const Node* cog : cogs) {
         auto& source = cog->Require<AudioSource>();
-        _locationElementsVolume.push_back(source.Volume());
-        source.SetVolume(kMutedCogVolume);
+        _locationElementsVolume.push_back(source.volume);
+        source.volume = kMutedCogVolume;
     }
 }
 
 void Dialog::UNMuteCogs() {
     if (!CanUnMuteCogs) return;
     for (std::size_t index = 0; index < _locationElementsVolume.size(); ++index) {
-        if (Node* cog = _locationElements[index]) cog->Require<AudioSource>().SetVolume(_locationElementsVolume[index]);
+        if (Node* cog = _locationElements[index]) cog->Require<AudioSource>().volume = _locationElementsVolume[index];
     }
     Preferences::SetInt("oneDialog", 0);
 }

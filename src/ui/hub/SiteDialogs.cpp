@@ -28,7 +28,8 @@ Dialog* FerrowindDialogsContainer::ShowUpgradeRobotDialog() {
     return Open(_upgradeRobotDialog, Depth::Back);
 }
 
-Dialog* FerrowindDialogsContainer::ShowConstructorDialog(CONSTRUCTOR_ITEM_TYPE /*itemType*/, CONSTRUCTOR_PART_TYPE /*partType*/, bool /*addNewPart*/) {
+Dialog* FerrowindDialogsContainer::ShowConstructorDialog(CONSTRUCTOR_ITEM_TYPE /*itemType*/,
+                                                         CONSTRUCTOR_PART_TYPE /*partType*/, bool /*addNewPart*/) {
     return Open(_constructorDialog);
 }
 
