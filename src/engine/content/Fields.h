@@ -70,7 +70,7 @@ public:
     /// A list of records, one for each child element of this name.
     template <class T>
     void Repeated(std::string_view name, std::vector<T>& member) {
-        _fields.push_back({name, &member, &Append<T>, &Copy<std::vector<T>>, false});
+        _fields.push_back({name, &member, &Append<T>, &Copy<std::vector<T>>, &Look<std::vector<T>>, false});
     }
 
     template <class Described>
