@@ -7,6 +7,7 @@ namespace ferrowind {
 
 class AdsHelper;
 class Analytics;
+class AnimationSource;
 class AudioHelper;
 class DataHelper;
 class DelayedCallback;
@@ -31,6 +32,8 @@ public:
     static inline ferrowind::AudioHelper* AudioHelper = nullptr;
     static inline ferrowind::AdsHelper* AdsHelper = nullptr;
     static inline ferrowind::Analytics* Analytics = nullptr;
+    /// Publishes itself.
+    static inline ferrowind::AnimationSource* AnimationSource = nullptr;
 
     /// Whether the offline income has been looked at since the game was launched.
     static inline bool IsTakePassiveMining = false;
