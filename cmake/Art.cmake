@@ -11,7 +11,7 @@ target_link_libraries(bake_art
 target_compile_options(bake_art PRIVATE -O2)
 
 set(art ${PROJECT_SOURCE_DIR}/content/art)
-file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${art}/*.svg ${art}/palettes.json)
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${art}/*.svg ${art}/palettes.json ${art}/stacks.xml)
 # Changes when a file is removed, which no time stamp would show.
 set(listing ${PROJECT_BINARY_DIR}/drawings.txt)
 file(CONFIGURE OUTPUT ${listing} CONTENT "${drawings}")

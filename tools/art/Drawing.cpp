@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
 
 #include "engine/base/Files.h"
@@ -95,6 +96,43 @@ void ReadSvg(const std::string& id, const std::string& svg, const SwapSets& sets
     }
 }
 
+/// Keeps the ids of one layer apart from those of the others.
+std::string WithOwnIds(const std::string& svg, std::size_t layer) {
+    static const std::regex kIdOrReference(R"(\sid="|href="#|url\(#)");
+    return std::regex_replace(svg, kIdOrReference, fmt::format("$&layer{}-", layer));
+}
+
+/// `layers` lists sprites of `folder` from back to front, each with an optional `x y` offset.
+std::string StackedLayers(std::string_view layers, const fs::path& folder, const std::vector<Drawing>& drawings) {
+    std::string svg;
+    for (std::size_t index = 0; const std::string_view layer : Split(layers, ",")) {
+        auto words = Split(layer);
+        words.resize(3, "0");
+        const auto drawing = std::ranges::find(drawings, (folder / words[0]).generic_string(), &Drawing::id);
+        if (drawing == drawings.end()) throw std::runtime_error(fmt::format("there is no sprite {}", words[0]));
+        svg += fmt::format(R"~(<g transform="translate({} {})">{}</g>)~", words[1], words[2],
+                           WithOwnIds(drawing->svg, index++));
+    }
+    return svg;
+}
+
+void ReadStacks(const fs::path& folder, const std::string& text, const SwapSets& sets, std::vector<Drawing>& drawings) {
+    pugi::xml_document document;
+    if (const auto parsed = document.load_string(text.c_str()); !parsed) throw std::runtime_error(parsed.description());
+    for (const pugi::xml_node frame : document.child("stacks").children("frame")) {
+        const std::string_view viewBox = frame.attribute("viewBox").value();
+        const auto box = Split(viewBox);
+        if (box.size() != 4) throw std::runtime_error("viewBox needs four lengths");
+        for (const pugi::xml_node stack : frame.children("stack")) {
+            const std::string svg = fmt::format(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}" data-recolour="{}">{}</svg>)",
+                box[2], box[3], viewBox, frame.attribute("recolour").value(),
+                StackedLayers(stack.attribute("layers").value(), folder, drawings));
+            ReadSvg((folder / stack.attribute("name").value()).generic_string(), svg, sets, drawings);
+        }
+    }
+}
+
 template <class Reader>
 void ReadNamingErrors(const fs::path& file, const Reader& read) {
     try {
@@ -118,6 +156,11 @@ std::vector<Drawing> ReadDrawings(const fs::path& folder) {
         if (file.extension() != ".svg") continue;
         const std::string id = file.lexically_relative(folder).replace_extension().generic_string();
         ReadNamingErrors(file, [&](const std::string& text) { ReadSvg(id, text, sets, drawings); });
+    }
+    for (const fs::path& file : files) {
+        if (file.filename() != "stacks.xml") continue;
+        const fs::path place = file.lexically_relative(folder).parent_path();
+        ReadNamingErrors(file, [&](const std::string& text) { ReadStacks(place, text, sets, drawings); });
     }
     return drawings;
 }

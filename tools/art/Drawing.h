@@ -6,7 +6,7 @@
 
 namespace ferrowind {
 
-/// One sprite to be made: an SVG file as it was drawn, or one of its recolourings.
+/// One sprite to be made: an SVG file as it was drawn, a stack of several, or a recolouring of either.
 struct Drawing {
     std::string id;
     std::string svg;
@@ -16,7 +16,7 @@ struct Drawing {
     std::vector<float> borders;
 };
 
-/// Every sprite that the folder's SVG files and palettes describe, sorted by file. Throws, naming the file at fault.
+/// Every sprite that the folder's SVG files, palettes and stacks describe. Throws, naming the file at fault.
 std::vector<Drawing> ReadDrawings(const std::filesystem::path& folder);
 
 }  // namespace ferrowind
