@@ -80,6 +80,7 @@ const Runner::Command& Runner::CommandOf(const Step& step) {
         {"resize",  "WIDTHxHEIGHT",             Needs::Nothing, &Runner::Resize},
         {"restart", "",                         Needs::Started, &Runner::Restart},
         {"print",   "",                         Needs::Started, &Runner::Print},
+        {"where",   "TARGET",                   Needs::Running, &Runner::Where},
         {"shot",    "FILE",                     Needs::Started, &Runner::Shot},
         {"repeat",  "COUNT",                    Needs::Nothing, &Runner::Repeat},
         {"until",   "TARGET",                   Needs::Running, &Runner::Until},
@@ -265,6 +266,11 @@ void Runner::Restart(const Step&) {
 
 void Runner::Print(const Step&) {
     fmt::print("{}", DescribeScreen());
+    std::fflush(stdout);
+}
+
+void Runner::Where(const Step& step) {
+    fmt::print("{}\n", Target::Naming(Reach(step)));
     std::fflush(stdout);
 }
 

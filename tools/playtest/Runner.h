@@ -79,6 +79,7 @@ private:
     void Resize(const Step& step);
     void Restart(const Step& step);
     void Print(const Step& step);
+    void Where(const Step& step);
     void Shot(const Step& step);
     void Repeat(const Step& step);
     void Until(const Step& step);

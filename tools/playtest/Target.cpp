@@ -8,6 +8,7 @@
 #include "Script.h"
 #include "Sight.h"
 #include "engine/base/Strings.h"
+#include "engine/input/HitTest.h"
 #include "engine/scene/Scene.h"
 
 namespace ferrowind {
@@ -121,6 +122,16 @@ std::vector<std::string> PathsTo(const Node& node) {
     return paths;
 }
 
+/// Targets that match the node among others, the most telling first.
+std::vector<std::string> NamesFor(Node& node) {
+    auto names = PathsTo(node);
+    for (const Node* inner : Sight::NodesFrom(node)) {
+        const std::string text = Sight::TextOf(*inner);
+        if (!text.empty() && text.find('"') == std::string::npos) names.push_back('"' + text + '"');
+    }
+    return names;
+}
+
 }  // namespace
 
 Target::Target(std::string_view text) : _position(ParsePosition(text)) {
@@ -163,11 +174,15 @@ std::string Target::WhyOutOfReach() const {
 }
 
 std::string Target::Naming(Node& node) {
-    const auto paths = PathsTo(node);
-    for (const std::string& path : paths) {
-        if (FirstReachable(Target(path).Matches()) == &node) return path;
+    for (const std::string& name : NamesFor(node)) {
+        const auto point = Target(name).PointToPress();
+        if (point && HitTest::At(*point) == &node) return name;
     }
-    const Vec2 position = Sight::WorldToCanvas(Sight::PointToPress(node).value());
+    return Naming(Sight::PointToPress(node).value());
+}
+
+std::string Target::Naming(Vec2 point) {
+    const Vec2 position = Sight::WorldToCanvas(point);
     return fmt::format("{:.0f},{:.0f}", position.x, position.y);
 }
 

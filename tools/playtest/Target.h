@@ -34,8 +34,10 @@ public:
     std::optional<Vec2> PointToPress() const;
     std::string WhyOutOfReach() const;
 
-    /// A target whose first reachable match is this node, which must be reachable.
+    /// A target by which `tap` presses this node, which must be reachable.
     static std::string Naming(Node& node);
+    /// The canvas position of a point of the world.
+    static std::string Naming(Vec2 point);
 
 private:
     std::optional<Vec2> _position;
