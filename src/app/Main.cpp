@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Services.h"
 #include "platform/Desktop.h"
 #include "platform/FrameLoop.h"
 #include "platform/SdlAudio.h"
@@ -26,6 +27,7 @@ void Play(LaunchOptions options) {
     Window window(Window::Kind::Desktop);
     Screen::SetWindowSize(window.PixelSize());
     const auto audio = OpenSdlAudio();
+    Services::linkOpener = Desktop::OpenLink;
     Game game(std::move(options));
     RunFrameLoop(game, window);
     ThrowIfGameFailed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bus/SignalBus.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Component.h"
 
 namespace ferrowind {
@@ -20,6 +21,9 @@ class SoundPlayer;
 class Context : public Component {
 public:
     ~Context() override;
+
+    /// Schedules a reminder for a local time. One that would come in the coming night waits for the morning.
+    static void CreateNotification(std::string title, std::string body, Ticks deliveryTime);
 
     static inline Context* Instance = nullptr;
 
@@ -45,6 +49,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void Start() override;
 
 private:
     static void PublishServicesOf(const Node* node);

@@ -21,7 +21,7 @@ protected:
 
     static Node& MakeContext() {
         return Make(R"(<node name="context"><Context/><TycoonDataHelper/><SavingHalper/><DelayedCallback/>
-            <AudioMixerController/><MusicPlayer/><SoundPlayer/><AudioHelper/><AnimationSource/></node>)");
+            <AudioMixerController/><MusicPlayer/><SoundPlayer/><AudioHelper/><AdsHelper/><AnimationSource/></node>)");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/hub/FerrowindDialogsContainer.h"
 
+#include "core/ads/AdsHelper.h"
 #include "core/analytics/AnalyticsUtils.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +55,7 @@ void FerrowindDialogsContainer::Describe(Fields& fields) {
 
 void FerrowindDialogsContainer::OnEnable() {
     Input::OnBack.Add(WhileEnabled(), [this] { ToggleExitDialog(); });
+    AdsHelper::OnNoInterOfferDue.Add(WhileEnabled(), [this] { ShowNoInterDialog(); });
 }
 
 void FerrowindDialogsContainer::ToggleExitDialog() {
