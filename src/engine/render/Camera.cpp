@@ -73,6 +73,15 @@ void Camera::SetOrthographicSize(float size) {
     Canvas::FitAll();
 }
 
+bool Camera::DrawsLayer(int layer) const {
+    return std::ranges::find(_hiddenLayers, layer) == _hiddenLayers.end();
+}
+
+void Camera::SetLayerDrawn(int layer, bool drawn) {
+    std::erase(_hiddenLayers, layer);
+    if (!drawn) _hiddenLayers.push_back(layer);
+}
+
 void Camera::OnEnable() {
     std::erase_if(cameras, [this](Camera* camera) { return !camera || camera == this; });
     cameras.emplace_back(this);

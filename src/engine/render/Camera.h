@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace ferrowind {
@@ -39,11 +41,16 @@ public:
     void SetOrthographicSize(float size);
     const Color& Background() const { return _background; }
 
+    /// A node on a layer that is not drawn is left out with all its descendants. Layer 0 is always drawn.
+    bool DrawsLayer(int layer) const;
+    void SetLayerDrawn(int layer, bool drawn);
+
 private:
     void OnEnable() override;
 
     float _orthographicSize = kDefaultSize;
     Color _background = kDefaultBackground;
+    std::vector<int> _hiddenLayers;
 };
 
 }  // namespace ferrowind

@@ -22,6 +22,11 @@ void Canvas::PrepareDraw(Painter& painter) {
     painter.EnterCanvas(_order);
 }
 
+void Canvas::SetReferenceSize(Vec2 size) {
+    _referenceSize = size;
+    Fit();
+}
+
 void Canvas::FitAll() {
     for (Canvas* canvas : canvases) {
         if (canvas) canvas->Fit();
@@ -40,7 +45,7 @@ void Canvas::OnEnable() {
 
 void Canvas::Fit() {
     const Rect view = Camera::View();
-    const Vec2 fits = view.Size() / kReferenceCanvasSize;
+    const Vec2 fits = view.Size() / _referenceSize;
     const float scale = std::min(fits.x, fits.y);
     Node& node = GetNode();
     const Vec2 inherited = node.Parent() ? node.Parent()->WorldScale() : Vec2{1, 1};

@@ -15,6 +15,8 @@ public:
     void PrepareDraw(Painter& painter) override;
 
     int Order() const { return _order; }
+    /// The size that always fits, in place of 720 × 1280.
+    void SetReferenceSize(Vec2 size);
 
     /// Fits every canvas to the view as it is now.
     static void FitAll();
@@ -26,6 +28,7 @@ private:
     void Fit();
 
     int _order = 0;
+    Vec2 _referenceSize = kReferenceCanvasSize;
 };
 
 /// Fades a whole subtree, and decides whether it takes presses.

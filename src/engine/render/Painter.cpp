@@ -21,6 +21,11 @@ void Apply(const Brush& brush, Quad& quad) {
     quad.additive = brush.additive;
 }
 
+bool IsCulled(const Node& node) {
+    const Camera* camera = node.Layer() == 0 ? nullptr : Camera::Main();
+    return camera && !camera->DrawsLayer(node.Layer());
+}
+
 }  // namespace
 
 const DrawList& Painter::Paint() {
@@ -40,7 +45,7 @@ void Painter::VisitChildren(const Node& parent) {
     const State inherited = _state;
     for (int index = 0; index < parent.ChildCount(); ++index) {
         const Node& child = parent.Child(index);
-        if (!child.ActiveSelf()) continue;
+        if (!child.ActiveSelf() || IsCulled(child)) continue;
         Visit(child);
         _state = inherited;
     }

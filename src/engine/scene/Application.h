@@ -14,6 +14,9 @@ struct LaunchOptions {
     std::string systemLanguage = "en";
     int systemMemoryMegabytes = 4096;
     bool debug = false;
+    std::string deviceModel = "Desktop";
+    /// The pixels at the top of the screen that a notch or a status bar covers.
+    float topInset = 0;
 };
 
 /// The running program, as the game sees it. The platform reads the wishes below once a frame.
