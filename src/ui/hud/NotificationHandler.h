@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ferrowind {
+
+class Image;
+
+NAMED_ENUM(NotificationMarker, NONE = 0, COSTUME = 1, TASK = 5, FREE_DIAMONDS = 10, FIRST_BUY_CHEST = 15)
+
+/// A `SHOW` badge stays for as long as something is pending. A `HIDE` badge blinks once, and for a costume or a task
+/// that counts as having seen it.
+NAMED_ENUM(NotificationMarkerState, SHOW = 0, HIDE = 1)
+
+/// A badge that tells the player that something waits. The badges are also what saves their marker's flag, so the
+/// HUD keeps one of each marker enabled.
+class NotificationHandler final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+    void Start() override;
+
+    void SaveNotification();
+    void DeleteNotification();
+    void Check();
+    Routine Blink();
+    void Activate(bool value);
+
+    Ref<Image> _notificationIcon;
+    NotificationMarker _notificationMarker = NotificationMarker::NONE;
+    NotificationMarkerState _notificationMarkerState = NotificationMarkerState::SHOW;
+};
+
+}  // namespace ferrowind

@@ -1,0 +1,44 @@
+#include "ui/hud/ScreenFit.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Application.h"
+#include "state/text/LetterCase.h"
+
+namespace ferrowind {
+namespace {
+
+const ComponentTypes<CanvasResizer, SafeAreaTopResizer> kTypes;
+
+/// This family of phones has a notch, but reports no inset.
+constexpr std::string_view kUnreportedNotchModel = "ane-";
+constexpr float kUnreportedNotchShift = -85;
+
+}  // namespace
+
+Vec2 CanvasResizer::ReferenceSize(Vec2 screen) {
+    return {BaseCanvasWidth, BaseCanvasHeight * std::max(1.0f, screen.y / screen.x / BaseScreenRatio)};
+}
+
+void CanvasResizer::OnCreate() {
+    Screen::OnResized.Add(this, [this] { Fit(); });
+    Fit();
+}
+
+void CanvasResizer::Fit() {
+    Require<Canvas>().SetReferenceSize(ReferenceSize(Screen::Size()));
+}
+
+float SafeAreaTopResizer::Shift(std::string_view deviceModel, float topInset) {
+    const bool hidesNotch = ToLower(deviceModel).find(kUnreportedNotchModel) != std::string::npos;
+    return hidesNotch ? kUnreportedNotchShift : -topInset / 2;
+}
+
+void SafeAreaTopResizer::Start() {
+    const LaunchOptions& device = Application::Options();
+    GetNode().SetAnchoredPosition({0, GetNode().AnchoredPosition().y + Shift(device.deviceModel, device.topInset)});
+}
+
+}  // namespace ferrowind

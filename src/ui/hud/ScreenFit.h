@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace ferrowind {
+
+/// Gives the canvas of its node more height on a screen that is taller than 9:16.
+class CanvasResizer final : public Component {
+public:
+    static constexpr float BaseCanvasWidth = 720;
+    static constexpr float BaseCanvasHeight = 1280;
+    static constexpr float BaseScreenRatio = BaseCanvasHeight / BaseCanvasWidth;
+
+    static Vec2 ReferenceSize(Vec2 screen);
+
+private:
+    void OnCreate() override;
+    void Fit();
+};
+
+/// Centres its node and moves it down, out from under a notch.
+class SafeAreaTopResizer final : public Component {
+public:
+    /// Upward, so never above 0.
+    static float Shift(std::string_view deviceModel, float topInset);
+
+private:
+    void Start() override;
+};
+
+}  // namespace ferrowind
