@@ -2,6 +2,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "ui/dialogs/CommonDialogs.h"
 
 namespace ferrowind {
 
@@ -40,6 +41,8 @@ void DialogController::OnDialogHidden(Node& dialog) {
 
 void DialogsContainer::Describe(Fields& fields) {
     fields.Optional("_parentRectTransform", _parentRectTransform);
+    fields.Optional("_commonDialogTemplate", _commonDialogTemplate);
+    fields.Optional("_toastTemplate", _toastTemplate);
     fields.Optional("_progressLayoutTemplate", _progressLayoutTemplate);
 }
 
@@ -60,6 +63,39 @@ void DialogsContainer::AddCountChangeListener(Lifetime owner, DialogController::
 
 void DialogsContainer::RemoveCountChangeListener(Lifetime owner) {
     Stack().OnCountChanged.Remove(owner);
+}
+
+ThreeButtonDialog& DialogsContainer::ShowCommonDialog(const DialogText& title, const DialogText& message) {
+    auto& dialog = Instantiate<ThreeButtonDialog>(_commonDialogTemplate, _parentRectTransform);
+    dialog.SetTitle(title).SetMessage(message);
+    ShowDialog(dialog.GetNode());
+    return dialog;
+}
+
+ThreeButtonDialog& DialogsContainer::ShowTwoButtonsDialog(const DialogText& title, const DialogText& message,
+                                                          const Action& positiveHandler, const Action& negativeHandler,
+                                                          Dialog::DialogHiddenHandler hiddenHandler) {
+    auto& dialog = ShowCommonDialog(title, message).SetNeutralEnabled(false);
+    if (hiddenHandler) dialog.AddHiddenHandler(kUnowned, std::move(hiddenHandler));
+    return dialog.AddPositiveHandler(kUnowned, positiveHandler).AddNegativeHandler(kUnowned, negativeHandler);
+}
+
+ThreeButtonDialog& DialogsContainer::ShowTwoButtonsDialog(const DialogText& title, const DialogText& message,
+                                                          bool /*withHideArea*/, const Action& positiveHandler,
+                                                          const Action& negativeHandler) {
+    return ShowTwoButtonsDialog(title, message, positiveHandler, negativeHandler).RemoveHideArea();
+}
+
+ThreeButtonDialog& DialogsContainer::ShowOneButtonDialog(const DialogText& title, const DialogText& message,
+                                                         const Action& handler) {
+    auto& dialog = ShowCommonDialog(title, message).SetPositiveEnabled(false).SetNegativeEnabled(false);
+    return dialog.AddNeutralHandler(kUnowned, handler);
+}
+
+void DialogsContainer::ShowToast(const DialogText& text, const DialogText& title) {
+    if (_currentToast) _currentToast->Hide();
+    _currentToast = Instantiate<Toast>(_toastTemplate, _parentRectTransform);
+    _currentToast->Show(*_parentRectTransform, text, title);
 }
 
 void DialogsContainer::ShowProgress() {

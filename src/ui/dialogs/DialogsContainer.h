@@ -8,6 +8,10 @@
 
 namespace ferrowind {
 
+class ThreeButtonDialog;
+class Toast;
+struct DialogText;
+
 /// A stack of the dialogs that were shown through it and are still open.
 class DialogController : public Object {
 public:
@@ -44,6 +48,18 @@ public:
     void AddCountChangeListener(Lifetime owner, DialogController::CountChangeHandler countChangeHandler);
     void RemoveCountChangeListener(Lifetime owner);
 
+    /// These join the stack. Any handler may be empty; they outlive the caller, so they capture values.
+    ThreeButtonDialog& ShowTwoButtonsDialog(const DialogText& title, const DialogText& message,
+                                            const Action& positiveHandler, const Action& negativeHandler,
+                                            Dialog::DialogHiddenHandler hiddenHandler = {});
+    /// A tap beside this one never closes it, whatever `withHideArea` says.
+    ThreeButtonDialog& ShowTwoButtonsDialog(const DialogText& title, const DialogText& message, bool withHideArea,
+                                            const Action& positiveHandler, const Action& negativeHandler);
+    ThreeButtonDialog& ShowOneButtonDialog(const DialogText& title, const DialogText& message, const Action& handler);
+
+    /// Replaces the last toast, if that is still there.
+    void ShowToast(const DialogText& text, const DialogText& title);
+
     void ShowProgress();
     void HideProgress();
 
@@ -54,9 +70,13 @@ protected:
 
 private:
     DialogController& Stack() { return _dialogController.value(); }
+    ThreeButtonDialog& ShowCommonDialog(const DialogText& title, const DialogText& message);
 
     std::optional<DialogController> _dialogController;
+    Template _commonDialogTemplate;
+    Template _toastTemplate;
     Template _progressLayoutTemplate;
+    Ref<Toast> _currentToast;
     Ref<Node> _progressLayout;
 };
 

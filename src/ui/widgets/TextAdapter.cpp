@@ -41,17 +41,17 @@ std::string FormatValue(Number number, std::string_view pattern) {
     return text;
 }
 
-std::string FormatPlaceholder(std::string_view placeholder, FormatArguments args) {
+std::string FormatPlaceholder(std::string_view placeholder, const FormatArguments& args) {
     const auto parts = SplitAt(placeholder, ':');
     const auto index = ParseNumber<std::size_t>(parts.first);
     if (!index || *index >= args.size())
         throw std::invalid_argument(fmt::format("No argument for {{{}}}", placeholder));
-    return std::visit([&parts](const auto& value) { return FormatValue(value, parts.second); }, args.begin()[*index]);
+    return std::visit([&parts](const auto& value) { return FormatValue(value, parts.second); }, args[*index]);
 }
 
 }  // namespace
 
-std::string FormatComposite(std::string_view format, FormatArguments args) {
+std::string FormatComposite(std::string_view format, const FormatArguments& args) {
     std::string text;
     for (std::size_t at = 0; at < format.size(); ++at) {
         const std::string_view rest = format.substr(at);
@@ -74,8 +74,8 @@ TextAdapter& TextAdapter::On(Node& node) {
     return adapter ? *adapter : node.Add<TextAdapter>();
 }
 
-void TextAdapter::SetText(std::string_view textKey, FormatArguments args) {
-    if (args.size() == 0) return SetExactText(textKey);
+void TextAdapter::SetText(std::string_view textKey, const FormatArguments& args) {
+    if (args.empty()) return SetExactText(textKey);
     SetExactText(FormatComposite(textKey, args));
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+#include "ui/lists/ListViews.h"
+
+namespace ferrowind {
+
+NAMED_ENUM(ListOrientation, Horizontal, Vertical)
+/// Of a vertical grid's short last row.
+NAMED_ENUM(ListAlignment, Left, Right, Middle)
+NAMED_ENUM(PositionSourceType, LINEAR, GRID)
+
+/// The content of a scroll view that has views only for the items near what is visible. It places them itself, from
+/// their anchors: the top for a vertical list, and the left for a horizontal one.
+class RecycleListView final : public ListView {
+public:
+    using IListAdapter = ITypedListAdapter;
+
+    void Describe(Fields& fields) override;
+
+    void SetAdapter(IListAdapter* adapter);
+    void OnItemsChanged() override;
+    /// At the end.
+    void OnItemAdded() { OnItemAdded(Count()); }
+    void OnItemAdded(int position);
+    void OnItemChanged(int position);
+    void OnItemRemoved(int position);
+
+    Vec2 GetItemSize(int position) const;
+    Vec2 GetItemPosition(int position) const;
+    bool IsItemVisible(int position) const;
+
+    ScrollView& ScrollRect() const { return *_scrollRect; }
+    ListOrientation LayoutOrientation() const { return _orientation; }
+    PositionSourceType LayoutType() const { return _layoutType; }
+    int LineSize() const { return _lineSize; }
+    float ScrollPadding() const { return _scrollPadding; }
+    Vec2 ItemsPadding() const { return _itemsPadding; }
+
+    /// Counts from the next change.
+    ListAlignment LayoutAlignment = ListAlignment::Middle;
+
+private:
+    void OnCreate() override;
+
+    int Count() const { return static_cast<int>(_places.size()); }
+    bool Vertical() const { return _orientation == ListOrientation::Vertical; }
+    /// Lays all items out, sizes the node to them, and moves the views there.
+    void Arrange();
+    /// Places the items from `first` up to `end` in one line, `offset` from the list's start. Gives its thickness.
+    float ArrangeLine(int first, int end, int lineSize, float offset);
+    void AlignLastRow(int first);
+
+    void UpdateVisibleItems();
+    void Free(int position);
+    /// Renumbers the views from `first` on.
+    void Shift(int first, int by);
+
+    Ref<ScrollView> _scrollRect;
+    ListOrientation _orientation = ListOrientation::Vertical;
+    PositionSourceType _layoutType = PositionSourceType::LINEAR;
+    int _lineSize = 2;
+    /// Before the first item and after the last.
+    float _scrollPadding = 0;
+    Vec2 _itemsPadding{};
+
+    struct Place {
+        Vec2 position{};
+        Vec2 size{};
+    };
+
+    Ref<IListAdapter> _adapter;
+    std::vector<Place> _places;
+    std::map<int, ViewData> _usedItemsByPosition;
+};
+
+}  // namespace ferrowind
