@@ -1,0 +1,48 @@
+test_AFailedStepNamesItsLineAndItsReason() {
+    fails_saying '-:2: see "48": it is not on screen' play 'load kit' 'see "48"'
+    fails_saying 'still on screen' play 'load kit' 'gone "Drill Rig"'
+    fails_saying 'it is not on screen' play 'load kit' 'tap "Drill Rig 5"'
+    fails_saying 'is covered by' play 'load kit' 'tap #choice' 'tap "Exit"'
+    fails_saying 'another scene' play 'scene kit'
+    fails_saying 'COUNT is 3' play 'given long COUNT 3' 'saved COUNT > 3'
+    fails_saying 'the game goes on' play 'quits'
+    fails_saying 'logged an error' play 'load nowhere'
+    fails_saying '-:3: scene kit' play 'restart' 'restart' 'scene kit'
+    fails_saying 'has not come' play 'until "Never"' 'end'
+}
+
+test_AMistakeInAScriptIsNeverPassedOver() {
+    fails_saying 'no such command' play 'jump'
+    fails_saying 'usage: hold TARGET SECONDS' play 'hold #close'
+    fails_saying 'no component Buton' play 'gone Buton'
+    fails_saying 'no field colour' play 'load kit' 'gone Toggle[colour=red]'
+    fails_saying 'has no end' play 'repeat 2'
+    fails_saying 'has started' play 'wait 1' 'given long COUNT 1'
+    echo 'include circle.play' >circle.play
+    fails_saying 'circle' playtest circle.play
+}
+
+test_TargetsAndGesturesReachTheRealControls() {
+    play 'load kit' \
+        'see Toggle[on=true]["Rigs"]' 'tap "Shop"' 'see Toggle[on=true]/"Shop"' 'gone Toggle[on=true]["Rigs"]' \
+        'tap ToggleGroup/Toggle[1]' 'see Toggle[on=true]["Rigs"]' \
+        'tap #field' 'key backspace' 'type n two' 'see InputField.label["Orvin two"]' 'key enter' \
+        'gone "Drill Rig 5"' 'until "Drill Rig 5"' 'drag #list 0 -100' 'end' 'gone #list/"Drill Rig 0"' \
+        'wheel #list 20' 'see "Drill Rig 0"' 'tap? "Nothing"' \
+        'resize 1600x900' 'tap #choice' 'tap "Radium"' 'gone "Uranium"'
+}
+
+test_ARestartKeepsTheSaveTheClockAndThePlaceInALoop() {
+    play 'given double AMOUNT 2.5' 'given string NAME "Two words"' 'given long THEN now-60' 'given pref VOLUME 0.3' \
+        'repeat 2' 'repeat 2' 'restart' 'away 1000' 'end' 'end' \
+        'saved AMOUNT 2.5' 'saved NAME "Two words"' 'saved VOLUME 0.3' 'saved UNSET 0' \
+        'saved THEN < now-4059' 'saved THEN > now-4061' 'saved DataHelper_pause_time > now-1001'
+}
+
+test_TheSameArgumentsGiveTheSameRun() {
+    for run in first:1 again:1 other:2; do
+        options="--seed ${run#*:} --size 270x480" play 'load kit' 'monkey 20' "shot ${run%:*}.png"
+    done
+    cmp first.png again.png
+    if cmp -s first.png other.png; then fail "the seed changes nothing"; fi
+}
