@@ -28,7 +28,7 @@ LaunchOptions WithFoldersChecked(LaunchOptions options) {
 }  // namespace
 
 Game::Game(LaunchOptions options) : Engine(WithFoldersChecked(std::move(options))) {
-    if (Scene::Exists("logo")) Scene::Load(kFirstScene);
+    Scene::Load(kFirstScene);
     Step(0);
     ThrowIfGameFailed();
 }
