@@ -37,11 +37,10 @@ std::optional<SavedValue> FindRecord(const std::string& key) {
 }
 
 std::optional<SavedValue> FindPreference(const std::string& key) {
-    constexpr int kNoInt = std::numeric_limits<int>::min();
     if (!Preferences::HasKey(key)) return std::nullopt;
-    if (const int whole = Preferences::GetInt(key, kNoInt); whole != kNoInt) return whole;
     const float real = Preferences::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
     if (std::isnan(real)) return Preferences::GetString(key);
+    if (const int whole = Preferences::GetInt(key); static_cast<float>(whole) == real) return whole;
     // By way of its shortest spelling, so that 0.3f equals a script's 0.3.
     return ParseNumber<double>(fmt::format("{}", real));
 }
