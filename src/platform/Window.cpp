@@ -18,6 +18,8 @@ constexpr glm::ivec2 kSmallestSize{270, 480};
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.9f;
 
+bool videoWasStarted = false;
+
 [[noreturn]] void FailForOpenGl() {
     throw std::runtime_error(
         fmt::format("Ferrowind needs OpenGL ES 3.0, which this system does not offer ({}).", SDL_GetError()));
@@ -65,7 +67,14 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
+/// LeakSanitizer asks this at exit. The system's video drivers leak, and are unloaded too early to be suppressed by
+/// name, so only runs that never start one are checked for leaks.
+extern "C" int __lsan_is_turned_off() {
+    return videoWasStarted;
+}
+
 Window::Video::Video(Kind kind) {
+    videoWasStarted = true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
