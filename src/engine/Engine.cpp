@@ -8,9 +8,9 @@
 #include "engine/content/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
-#include "engine/ui/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Layout.h"
 
 namespace ferrowind {
 
