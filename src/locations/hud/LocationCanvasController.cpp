@@ -278,7 +278,11 @@ void LocationCanvasController::ShowTowerInfo() {
         return fmt::format("{} : {} {}", Translate("POWER_CONSTRUCTION_ROBOTS_DESCRIPTION"), power,
                            Translate("KILOWATT"));
     });
-    _iconButtonUpgradeRobot->SetSprite(Setup<RobotsSetup>::Get().GetSpriteRobot(SIDE::FRONT, type));
+
+    // The tower's counter shows a robot in place of a product.
+    const Sprite robot = Setup<RobotsSetup>::Get().GetSpriteRobot(SIDE::FRONT, type);
+    _sceneIcon->SetSprite(robot);
+    _iconButtonUpgradeRobot->SetSprite(robot);
 }
 
 void LocationCanvasController::LoadScene() const {
