@@ -1,14 +1,21 @@
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "locations/station/BlackMarketDialog.h"
+#include "locations/station/NuclearStationsDialog.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
 
 Dialog* FerrowindDialogsContainer::ShowNuclearStationDialog(std::string_view /*place*/) {
-    return Open(_nuclearStationsDialogLittle, Depth::Back);
+    if (Scene::Find<NuclearStationsDialog>()) return nullptr;
+    HideAllDialogs();
+    return Open(kRefuelMemory.OffersRoulette() ? _nuclearStationsDialog : _nuclearStationsDialogLittle, Depth::Back);
 }
 
 Dialog* FerrowindDialogsContainer::ShowBlackMarketDialog(std::string_view /*place*/) {
-    return Open(_blackMarketDialogLittle, Depth::Back);
+    if (Scene::Find<BlackMarketDialog>()) return nullptr;
+    HideAllDialogs();
+    return Open(kMarketMemory.OffersRoulette() ? _blackMarketDialog : _blackMarketDialogLittle, Depth::Back);
 }
 
 Dialog* FerrowindDialogsContainer::ShowNuclearUpgradeDialog() {
