@@ -40,7 +40,8 @@ void RaiseStorage() {
 }
 
 void ShowBonus(Label& label, double energy, const char* unitTerm) {
-    label.Bind([=] { return fmt::format("+{} {}", TextUtils::FormatShort(energy), Localization::Translate(unitTerm)); });
+    label.Bind(
+        [=] { return fmt::format("+{} {}", TextUtils::FormatShort(energy), Localization::Translate(unitTerm)); });
 }
 
 /// Counted from 1; 0 when all are built.
