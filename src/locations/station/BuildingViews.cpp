@@ -53,6 +53,7 @@ void LocationBuildingView::Describe(Fields& fields) {
     fields.Required("_buildingType", _buildingType);
     fields.Required("_spriteBuildings", _spriteBuildings);
     fields.Optional("_particleSystem", _particleSystem);
+    fields.Optional("_plot", _plot);
 }
 
 void LocationBuildingView::OnEnable() {
@@ -85,6 +86,7 @@ void LocationBuildingView::EnableSpriteBuildings(float value, float duration) {
         }
     }
     for (const ParticleSystem* particles : _particleSystem) particles->GetNode().SetActive(value != 0);
+    if (_plot) _plot->SetActive(value == 0);
 }
 
 void EffectUpgradeNuclearBuildings::Describe(Fields& fields) {

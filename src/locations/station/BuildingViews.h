@@ -28,6 +28,8 @@ private:
     BUILDING_TYPE _buildingType{};
     std::vector<Ref<SpriteRenderer>> _spriteBuildings;
     std::vector<Ref<ParticleSystem>> _particleSystem;
+    /// Marks the empty ground until then.
+    Ref<Node> _plot;
 };
 
 /// The burst that greets a new building.
