@@ -42,16 +42,6 @@ double RunningMultiplier() {
     return 1;
 }
 
-double Balance(MONEY_TYPE currency) {
-    switch (currency) {
-        case MONEY_TYPE::MONEY: return GameUtils::GetMoney();
-        case MONEY_TYPE::DIAMOND: return static_cast<double>(GameUtils::GetDiamond());
-        case MONEY_TYPE::PRODUCT_EVENT: return GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_EVENT);
-        case MONEY_TYPE::PRODUCT_UNIQ: return GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_UNIQ);
-        default: return 0;
-    }
-}
-
 /// Applies the location's factor and the tower's saving.
 double LocalPrice(MACHINE_TYPE type, double basePrice) {
     const double price = basePrice * GameBalance::GetCoefficientMachineParametersDependingLocation(type);
@@ -128,14 +118,14 @@ double MachineUtils::GetMachinePriceMaxLevels(MACHINE_TYPE type, std::int64_t am
 
     const double price = GetSumGeometricProgression(machine, amountLevel);
     const bool isChecked = currency == MONEY_TYPE::MONEY || currency == MONEY_TYPE::DIAMOND;
-    if (!isChecked || price <= Balance(currency) || GetCountLevelsFromMoney(type) < 2) return price;
+    if (!isChecked || price <= GameUtils::GetBalance(currency) || GetCountLevelsFromMoney(type) < 2) return price;
     return GetSumGeometricProgression(machine, amountLevel - 1);
 }
 
 int MachineUtils::GetCountLevelsFromMoney(MACHINE_TYPE type) {
     const SecondaryMachine& machine = GetSecondaryMachine(type);
     const int milestone = NextMilestone(machine);
-    const double balance = Balance(machine.GetTypePriceMoney());
+    const double balance = GameUtils::GetBalance(machine.GetTypePriceMoney());
 
     int reached = machine.GetLVL();
     for (double total = 0; reached < milestone; ++reached) {

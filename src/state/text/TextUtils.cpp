@@ -136,6 +136,10 @@ std::string TextUtils::ShortVeryBigNumber(double rawNumber) {
     return FixedText(std::pow(10.0, exponent % 3) * significand, kWhole) + " " + BigSuffix(exponent / 3 - 1);
 }
 
+std::string TextUtils::FormatFixed(double rawNumber, int decimals) {
+    return FixedText(Presentable(rawNumber), {decimals, decimals});
+}
+
 void TextUtils::SetDecimalSeparator(std::string separator) {
     DecimalSeparator() = std::move(separator);
 }

@@ -22,6 +22,8 @@ public:
     /// The coarser format that takes over beyond single precision: "1.5 K", "2 M", "1 Ba".
     static std::string ShortVeryBigNumber(double rawNumber);
 
+    /// With exactly this many decimals, and no suffix: "999.50".
+    static std::string FormatFixed(double rawNumber, int decimals);
     /// Replaces the decimal separator, which is that of the device's locale until then.
     static void SetDecimalSeparator(std::string separator);
 

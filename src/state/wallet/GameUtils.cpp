@@ -158,6 +158,16 @@ void GameUtils::DecreaseProduct(PRODUCT_TYPE type, double count, bool isAnimate)
     if (isAnimate) Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
 }
 
+double GameUtils::GetBalance(MONEY_TYPE currency) {
+    switch (currency) {
+        case MONEY_TYPE::MONEY: return GetMoney();
+        case MONEY_TYPE::DIAMOND: return static_cast<double>(GetDiamond());
+        case MONEY_TYPE::PRODUCT_EVENT: return GetProduct(PRODUCT_TYPE::PRODUCT_EVENT);
+        case MONEY_TYPE::PRODUCT_UNIQ: return GetProduct(PRODUCT_TYPE::PRODUCT_UNIQ);
+        default: return 0;
+    }
+}
+
 void GameUtils::SetProduct(PRODUCT_TYPE type, double count) {
     if (ProductSlot* slot = FindSlot(type)) slot->balance.Set(count);
     Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);

@@ -45,6 +45,8 @@ public:
     /// Stops at 0. Counts as a sale for the tasks, whatever the product was spent on.
     static void DecreaseProduct(PRODUCT_TYPE type, double count, bool isAnimate);
     static void SetProduct(PRODUCT_TYPE type, double count);
+    /// What the wallet holds to pay a price in this currency.
+    static double GetBalance(MONEY_TYPE currency);
     /// The name in analytics, not the one on screen.
     static std::string_view GetNameProduct(PRODUCT_TYPE type);
 
