@@ -4,6 +4,7 @@
 #include "core/analytics/AnalyticsUtils.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "machines/upgrades/UpgradeSecondaryMachinesDialog.h"
 #include "state/map/LocationUtils.h"
 #include "state/map/MapUtils.h"
 #include "state/tower/TowerUtils.h"
@@ -103,7 +104,9 @@ Dialog* FerrowindDialogsContainer::ShowDebugDialog() {
 
 Dialog* FerrowindDialogsContainer::ShowUpgradeMachinesDialog(MACHINE_TYPE type) {
     if (type == MACHINE_TYPE::MAIN_MACHINE_DESERT_001) return Open(_upgradeMainMachineDialog);
-    return Open(_upgradeSecondaryMachinesDialog);
+    auto* dialog = Open<UpgradeSecondaryMachinesDialog>(_upgradeSecondaryMachinesDialog);
+    if (dialog) dialog->ShowCurrentMachine(type);
+    return dialog;
 }
 
 void FerrowindDialogsContainer::LoadScene() {
