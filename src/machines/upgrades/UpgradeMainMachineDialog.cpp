@@ -6,12 +6,14 @@
 #include "core/bus/Messenger.h"
 #include "core/bus/Signals.h"
 #include "engine/base/Random.h"
+#include "engine/content/Setup.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "machines/catalogue/MachineUtils.h"
 #include "machines/upgrades/MachinePurchase.h"
 #include "machines/upgrades/UpgradeControls.h"
+#include "state/setups/MainMachineSetup.h"
 #include "state/text/TextUtils.h"
 #include "state/wallet/GameUtils.h"
 #include "tutorials/views/FAQController.h"
@@ -33,6 +35,10 @@ constexpr float kCurrentPictureScale = 0.75f;
 /// A flight rises by its length over a number from this range, the end excluded.
 constexpr int kSteepestArc = 7;
 constexpr int kFlattestArc = 10;
+
+Sprite PictureOf(int level) {
+    return Setup<MainMachineSetup>::Get().GetMachineIconMain(level + 1);
+}
 
 void BindNeededLevel(Label& label, int level) {
     label.Bind([level] { return TextUtils::GetSafeTermTranslation("NEED_LVL", std::to_string(level)); });
@@ -168,7 +174,7 @@ void UpgradeMainMachineDialog::ShowBonuses(int level) {
 
 void UpgradeMainMachineDialog::ShowFutureMachine(MainProgress progress) {
     _menuFutureMachine->SetActive(!progress.IsAtTop());
-    const Sprite picture = _mainMachineSetup->GetMachineIconMain(progress.NextLevel());
+    const Sprite picture = PictureOf(progress.NextLevel());
     _futureMachineIcon->SetSprite(picture);
     _futureMachineDraft->SetSprite(picture);
     for (int step = 1; Node* line : _lineObjects) {
@@ -204,7 +210,7 @@ void UpgradeMainMachineDialog::OnStepDrawn(bool completedLevel) {
 
 void UpgradeMainMachineDialog::AddFlyEffect() {
     _effectFly = Instantiate<Image>(_effectFlyFutureMachine, _positionCurrentMachine);
-    _effectFly->SetSprite(_mainMachineSetup->GetMachineIconMain(MainProgress::Now().level));
+    _effectFly->SetSprite(PictureOf(MainProgress::Now().level));
     _effectFly->GetNode().SetScale(kCurrentPictureScale);
 }
 

@@ -3,11 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/content/Setup.h"
 #include "engine/content/Template.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "machines/upgrades/UpgradeTexts.h"
-#include "state/setups/MainMachineSetup.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace ferrowind {
@@ -51,7 +50,6 @@ private:
     /// In an arc to the middle of its parent.
     static void Move(Action action, Node& currentMachine, float time);
 
-    Setup<MainMachineSetup> _mainMachineSetup;
     Ref<Button> _buttonBuyUpgrade;
     /// Affordable, then not.
     std::array<Sprite, 2> _spritesButton;
