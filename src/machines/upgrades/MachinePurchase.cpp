@@ -129,9 +129,11 @@ void MaybeShowInterstitial() {
 }
 
 void DeliverMachine(const Machine& machine) {
-    if (machine.GetTypePriceMoney() == MONEY_TYPE::DIAMOND) Messenger::Broadcast(MessengerKeys::BUY_MACHINE_FOR_DIAMOND);
+    if (machine.GetTypePriceMoney() == MONEY_TYPE::DIAMOND)
+        Messenger::Broadcast(MessengerKeys::BUY_MACHINE_FOR_DIAMOND);
     Install(machine, kEnergyGift);
-    if (machine.GetMachineType() == kTutorialMachine) Context::Instance->SignalBus.Fire<BuyFirstSecondaryMachineSignal>();
+    if (machine.GetMachineType() == kTutorialMachine)
+        Context::Instance->SignalBus.Fire<BuyFirstSecondaryMachineSignal>();
     AnalyticsUtils::SendEvent(FirebaseEvents::MachineAddBuy, {{EventParameters::Location, machine.GetLocation()},
                                                               {EventParameters::Machine, machine.GetMachineType()}});
     MaybeShowInterstitial();
@@ -201,11 +203,13 @@ void FireMainStepSignals() {
 MachineOrder FindCheapest(LOCATION_TYPE location) {
     if (std::ranges::count(kQuickUpgradeLocations, location) == 0) return {};
     // The first of equal prices wins, so the main machine goes first.
-    const bool mainCompetes = location == LOCATION_TYPE::DESERT && MachineUtils::GetMachineLVL(kMainMachine) < kMaxMainLevel;
+    const bool mainCompetes =
+        location == LOCATION_TYPE::DESERT && MachineUtils::GetMachineLVL(kMainMachine) < kMaxMainLevel;
     MachineOrder cheapest = mainCompetes ? NextMainStep() : MachineOrder{};
     for (const SecondaryMachine* machine : MachineUtils::GetAllOpenSecondaryMachines(location)) {
         if (machine->GetTypePriceMoney() != MONEY_TYPE::MONEY) continue;
-        if (const MachineOrder order = NextLevelOf(*machine); !cheapest || order.price < cheapest.price) cheapest = order;
+        if (const MachineOrder order = NextLevelOf(*machine); !cheapest || order.price < cheapest.price)
+            cheapest = order;
     }
     return cheapest;
 }

@@ -126,7 +126,8 @@ void UpgradeMachineElement::ShowMachine() {
     const Sprite icon = machineSetup->GetMachineIconMain(machine.GetSubType());
     for (Image* image : {_machineIcon, _machineIconFinaly, _machineShadow}) image->SetSprite(icon);
     _txtMachineName->Bind([&machine] { return MachineUtils::GetMachineName(machine.GetMachineType()); });
-    _txtMachineLvl->Bind([&machine] { return machine.GetLVL() > 0 ? UpgradeTexts::Level(machine.GetDisplayedLVL()) : " "; });
+    _txtMachineLvl->Bind(
+        [&machine] { return machine.GetLVL() > 0 ? UpgradeTexts::Level(machine.GetDisplayedLVL()) : " "; });
     _nameOpenMachine->Bind([place = LocationUtils::GetMachinePlace(machine.GetSubType())] {
         return MachineUtils::GetMachineOpeningConditions(place);
     });
@@ -172,10 +173,9 @@ void UpgradeMachineElement::RefreshButton() {
     _buttonUpgrade->SetFaceSprite(MachinePurchase::CanAfford(Order()) ? affordableFace : _buttonGray);
     _currencyImage->SetSprite(_moneySprites.at(static_cast<std::size_t>(EnumValue(currency) - 1)));
     _txtCostBuyMachine->SetText(TextUtils::FormatShort(isNeedRound ? std::ceil(_dealPrice) : _dealPrice));
-    _txtButtonCaption->Bind([term = _secondaryMachine->GetLVL() > 0 ? "UPGRADE_ADD_LEVELS" : "UPGRADE_BUY_MACHINE",
-                             levels = std::to_string(_appendLevels)] {
-        return TextUtils::GetSafeTermTranslation(term, levels);
-    });
+    _txtButtonCaption->Bind(
+        [term = _secondaryMachine->GetLVL() > 0 ? "UPGRADE_ADD_LEVELS" : "UPGRADE_BUY_MACHINE",
+         levels = std::to_string(_appendLevels)] { return TextUtils::GetSafeTermTranslation(term, levels); });
 }
 
 void UpgradeMachineElement::PreviewLevels(bool animate) {
@@ -215,8 +215,8 @@ void UpgradeMachineElement::BuyUpgrade(bool isActivateButton) {
 void UpgradeMachineElement::OfferDiamonds() {
     const MONEY_TYPE currency = _secondaryMachine->GetTypePriceMoney();
     if (currency != MONEY_TYPE::MONEY && currency != MONEY_TYPE::DIAMOND) return;
-    FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog([order = Order()] { MachinePurchase::UpgradeMachine(order); },
-                                                            _dealPrice, currency == MONEY_TYPE::DIAMOND);
+    FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(
+        [order = Order()] { MachinePurchase::UpgradeMachine(order); }, _dealPrice, currency == MONEY_TYPE::DIAMOND);
     Ref(GetNode().GetInParents<Dialog>())->Hide();
 }
 

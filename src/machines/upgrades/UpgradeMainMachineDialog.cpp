@@ -177,7 +177,7 @@ void UpgradeMainMachineDialog::ShowFutureMachine(MainProgress progress) {
     const Sprite picture = PictureOf(progress.NextLevel());
     _futureMachineIcon->SetSprite(picture);
     _futureMachineDraft->SetSprite(picture);
-    for (int step = 1; Node* line : _lineObjects) {
+    for (int step = 1; Node * line : _lineObjects) {
         const float height = static_cast<float>(step) / static_cast<float>(progress.steps);
         line->SetAnchors({{0, height}, {1, height}});
         line->SetActive(step++ < progress.steps);
@@ -193,9 +193,10 @@ void UpgradeMainMachineDialog::UpdateViewBackgroundFutureMachine() {
     const MainProgress progress = MainProgress::Now();
     const auto paid = static_cast<float>(progress.step);
     const auto draw = [this, steps = progress.steps](float shown) { SetPaidSteps(shown, steps); };
-    _moveBackground = Tweens::Float(WhileEnabled(), paid, paid + 1, kStepSeconds, draw)
-                          .SetEase(Ease::Linear)
-                          .OnComplete([this, progress] { OnStepDrawn(progress.NextStepCompletesLevel() && !progress.IsAtTop()); });
+    _moveBackground =
+        Tweens::Float(WhileEnabled(), paid, paid + 1, kStepSeconds, draw)
+            .SetEase(Ease::Linear)
+            .OnComplete([this, progress] { OnStepDrawn(progress.NextStepCompletesLevel() && !progress.IsAtTop()); });
 }
 
 void UpgradeMainMachineDialog::OnStepDrawn(bool completedLevel) {

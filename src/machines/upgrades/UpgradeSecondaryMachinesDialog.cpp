@@ -71,7 +71,8 @@ void UpgradeSecondaryMachinesDialog::Start() {
     Dialog::Start();
     Initialize();
     UpdateExpenseText();
-    AnalyticsUtils::SendEvent(FirebaseEvents::UiUpgradeAddShow, {{EventParameters::Location, GameUtils::CurrentLocation}});
+    AnalyticsUtils::SendEvent(FirebaseEvents::UiUpgradeAddShow,
+                              {{EventParameters::Location, GameUtils::CurrentLocation}});
 }
 
 void UpgradeSecondaryMachinesDialog::Hide() {

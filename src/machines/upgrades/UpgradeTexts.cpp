@@ -126,10 +126,12 @@ bool MainProgress::IsAtTop() const {
 }
 
 std::string MainVolume(MainProgress progress) {
-    const double volume = (StartVolume(progress.level) + progress.step) * (1 + GameBalance::GetBonusCoefficientMining()) *
+    const double volume = (StartVolume(progress.level) + progress.step) *
+                          (1 + GameBalance::GetBonusCoefficientMining()) *
                           GameBalance::GetBonusCostumeCoefficientMining(CharacterUtils::GetCurrentCostume());
     const double gain = MainVolumeGain(progress);
-    return TextUtils::FormatFixed(RoundHalfEven(volume), 0) + MainChange(gain > 0, '+', TextUtils::FormatFixed(gain, 0));
+    return TextUtils::FormatFixed(RoundHalfEven(volume), 0) +
+           MainChange(gain > 0, '+', TextUtils::FormatFixed(gain, 0));
 }
 
 std::string MainCycle(MainProgress progress) {
@@ -140,7 +142,8 @@ std::string MainCycle(MainProgress progress) {
 }
 
 std::string MainChance(MainProgress progress) {
-    const double chance = GameBalance::GetChanceFindProductDMainMachine(progress.level) + kChancePerStep * progress.step;
+    const double chance =
+        GameBalance::GetChanceFindProductDMainMachine(progress.level) + kChancePerStep * progress.step;
     if (chance <= 0) return {};
     const double gain = progress.NextStepCompletesLevel()
                             ? GameBalance::GetChanceFindProductDMainMachine(progress.NextLevel()) - chance
