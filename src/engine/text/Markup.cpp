@@ -10,7 +10,7 @@ namespace {
 std::optional<Color> ParseColor(std::string_view text) {
     try {
         Color color;
-        ReadField(color, FieldValue{.text = text == "yellow" ? "gold" : text});
+        ReadField(color, FieldValue{.text = text == "yellow" ? "gold-shade" : text});
         return color;
     } catch (const ContentError&) {
         return std::nullopt;
