@@ -26,6 +26,18 @@ private:
     std::function<void()> _action;
 };
 
+/// The rarer ways of a pointer.
+struct PointerOptions {
+    /// It shows no task, and goes by its own goal or time.
+    bool NoTaskBoard = false;
+    /// It is drawn over the dialogs.
+    bool UpperUI = false;
+    /// The opening of a dialog completes its step.
+    bool CompleteWithDialog = false;
+    /// The dialog whose opening removes it.
+    std::string TargetDialogClassName;
+};
+
 /// Describes one step of the tutorial: a character dialog, a pointer, or a goal to wait for. Texts are terms.
 /// The setters chain.
 class FAQ {
@@ -111,6 +123,8 @@ public:
     Vec2 PointerScale() const { return _pointerScale; }
     float PointerRotation() const { return _pointerRotation; }
     float PointerTime() const { return _pointerTime; }
+
+    PointerOptions Options;
 
 private:
     FAQ& SetPointerLook(PointerType type, Vec2 scale, float rotation, float time);
