@@ -21,6 +21,7 @@
 #include "locations/hud/RetentionMarks.h"
 #include "locations/mine/MineUtils.h"
 #include "progression/events/EventSceneStay.h"
+#include "progression/shop/AcquirePack.h"
 #include "progression/shop/PremiumPurchaseUtils.h"
 #include "progression/tasks/TasksUtils.h"
 #include "state/balance/GameBalance.h"
@@ -245,8 +246,8 @@ void LocationCanvasController::WireButtons() {
     };
     clicks(_btnPurchaseMoney, [] { Hub().ShowPremiumDialog(Places::ShopButton, PREMIUM_DIALOG_TYPE::MONEY_DIALOG); });
     clicks(_btnPremiumShop, [] { Hub().ShowPremiumDialog(Places::ShopButton, PREMIUM_DIALOG_TYPE::NONE); });
-    clicks(_btnBuyGoldDrone, [] { Hub().ShowPremiumDialog(Places::Icon, PREMIUM_DIALOG_TYPE::DRONE_DIALOG); });
-    clicks(_btnBuyNoAds, [] { Hub().ShowPremiumDialog(Places::Icon, PREMIUM_DIALOG_TYPE::NO_ADS_DIALOG); });
+    clicks(_btnBuyGoldDrone, [] { AcquirePack(PREMIUM_PURCHASE_TYPE::GOLD_DRONES); });
+    clicks(_btnBuyNoAds, [] { AcquirePack(PREMIUM_PURCHASE_TYPE::NO_ADS); });
     clicks(_btnBuyOfferSaleVip, [] { Hub().ShowOfferVipDialog(PREMIUM_PURCHASE_TYPE::SALE_VIP_PACK, Places::Icon); });
     clicks(_btnBuyOfferStartVip, [] { Hub().ShowOfferVipDialog(PREMIUM_PURCHASE_TYPE::START_PACK, Places::Icon); });
     clicks(_btnNuclearUpgrades, [] { Hub().ShowNuclearUpgradeDialog(); });

@@ -1,4 +1,5 @@
 #include "core/analytics/AnalyticsUtils.h"
+#include "progression/shop/PremiumPrizeDialog.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
@@ -7,8 +8,10 @@ Dialog* FerrowindDialogsContainer::ShowPremiumDialog(std::string_view /*place*/,
     return Open(_premiumDialogInCanvas);
 }
 
-Dialog* FerrowindDialogsContainer::ShowPremiumPrizeDialog(PREMIUM_PURCHASE_TYPE /*type*/) {
-    return Open(_premiumPrizeDialog);
+Dialog* FerrowindDialogsContainer::ShowPremiumPrizeDialog(PREMIUM_PURCHASE_TYPE type) {
+    auto* dialog = Open<PremiumPrizeDialog>(_premiumPrizeDialog);
+    if (dialog) dialog->UpdateViewDialog(type);
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowOfferVipDialog(PREMIUM_PURCHASE_TYPE /*type*/, std::string_view /*place*/) {
