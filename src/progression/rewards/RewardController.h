@@ -44,6 +44,8 @@ public:
     static RewardLevelUP GetRewardLevelUP(std::int64_t level);
     /// Credits without a broadcast, since the flight that follows rolls the counters.
     static void ApplyRewardLevelUP(REWARD_TYPE type, std::int64_t count);
+    /// Shows a credited reward on its way to the HUD.
+    static void FlyRewardLevelUP(REWARD_TYPE type, std::int64_t count);
 
     /// Empty outside the floors 1 to 50.
     static RewardPerBuyNewFloor GetRewardPerBuyNewFloor(int floor);

@@ -1,9 +1,14 @@
+#include "progression/character/LvlDialogUpgrade.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
 
-Dialog* FerrowindDialogsContainer::ShowUpgradeLVLDialog(bool /*isStatsMenu*/, std::int64_t /*lvl*/) {
-    return Open(_upgradeLVLDialog);
+Dialog* FerrowindDialogsContainer::ShowUpgradeLVLDialog(bool isStatsMenu, std::int64_t lvl) {
+    auto* dialog = Open<LvlDialogUpgrade>(_upgradeLVLDialog);
+    if (!dialog) return nullptr;
+    dialog->InitializeDialog(lvl);
+    if (isStatsMenu) dialog->SetActiveStatsMenu();
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowTasksStatsDialog(bool /*showStats*/, bool /*showChest*/) {
