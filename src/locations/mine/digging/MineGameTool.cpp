@@ -1,0 +1,68 @@
+#include "locations/mine/digging/MineGameTool.h"
+
+#include "engine/input/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "locations/mine/MineUtils.h"
+#include "locations/mine/digging/MineGameController.h"
+
+namespace ferrowind {
+namespace {
+
+const ComponentTypes<MineGameTool> kTypes;
+
+constexpr float kUnusableAlpha = 0.5f;
+
+}  // namespace
+
+void MineGameTool::Describe(Fields& fields) {
+    fields.Required("ToolType", _toolType);
+    fields.Required("_icon", _icon);
+    fields.Required("_held", _held);
+    fields.Required("_light", _light);
+    fields.Optional("IsActivate", _isActivate);
+}
+
+void MineGameTool::OnEnable() {
+    _mineGameController = GetNode().GetInParents<MineGameController>();
+    if (_mineGameController) _mineGameController->OnToolsCountChanged.Add(WhileEnabled(), [this] { UpdateState(); });
+    UpdateState();
+}
+
+void MineGameTool::SetActivate(bool isActivate) {
+    _isActivate = isActivate;
+    UpdateState();
+}
+
+void MineGameTool::UpdateState() {
+    const bool isInStock = MineUtils::GetCountTools(_toolType) > 0;
+    Require<BoxCollider>().SetEnabled(isInStock);
+    const bool isUsable = isInStock && _isActivate;
+    _icon->SetGreyscale(isUsable ? 0 : 1);
+    _icon->SetAlpha(isUsable ? 1 : kUnusableAlpha);
+}
+
+void MineGameTool::OnBeginDrag(const PointerEvent&) {
+    if (!_isActivate) return;
+    _held->SetActive(true);
+    _light->SetActive(true);
+    _mineGameController->SetCurrentToolType(_toolType);
+}
+
+void MineGameTool::OnDrag(const PointerEvent& event) {
+    if (!_held->ActiveSelf()) return;
+    _held->SetPosition(event.position);
+    _mineGameController->SetCurrentToolPosition(event.position);
+}
+
+void MineGameTool::OnEndDrag(const PointerEvent& event) {
+    if (!_held->ActiveSelf()) return;
+    PutBack();
+    _mineGameController->OnDropItem(event.position);
+}
+
+void MineGameTool::PutBack() {
+    _held->SetActive(false);
+    _light->SetActive(false);
+}
+
+}  // namespace ferrowind

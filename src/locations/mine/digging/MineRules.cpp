@@ -1,0 +1,144 @@
+#include "locations/mine/digging/MineRules.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/base/Random.h"
+#include "state/map/LocationUtils.h"
+
+namespace ferrowind::MineRules {
+namespace {
+
+using enum GroundType;
+
+/// The board sinks when this row, counted from 0 at the bottom, is breached.
+constexpr int kSurfaceRow = 3;
+
+/// A draw gives the first ground whose bound it does not pass.
+struct Odds {
+    float upTo;
+    GroundType ground;
+};
+
+constexpr Odds kPlainOdds[] = {{75, REGULAR}, {80, STONE_1}, {100, STONE_2}};
+constexpr Odds kProductOdds[] = {{40, PRODUCT_A}, {70, PRODUCT_B}, {85, PRODUCT_C}, {100, PRODUCT_D}};
+constexpr Odds kTreasureOdds[] = {{40, DRAWING}, {70, NORMAL_CHEST}, {85, UNIQUE_CHEST}, {95, RARE_CHEST}};
+
+// Bounds of draws from 1 to 99.
+constexpr int kPlainUpTo = 90;
+constexpr int kProductUpTo = 93;
+constexpr int kTreasureUpTo = 97;
+constexpr int kStoneInTheDarkUpTo = 20;
+
+constexpr int kLeastHandful = 15;
+constexpr int kMostHandful = 46;
+
+int Roll(int least, int most) {
+    return Random::Range(least, most + 1);
+}
+
+GroundType Pick(std::span<const Odds> table, auto draw) {
+    const auto row = std::ranges::lower_bound(table, static_cast<float>(draw), {}, &Odds::upTo);
+    return row == table.end() ? REGULAR : row->ground;
+}
+
+GroundType RollProduct() {
+    return Pick(kProductOdds, Random::Range(1.0f, 100.0f));
+}
+
+float RollHandful() {
+    return static_cast<float>(Roll(kLeastHandful, kMostHandful));
+}
+
+float SecondOfMining(LOCATION_TYPE location) {
+    const auto mined = static_cast<float>(LocationUtils::GetMiningInSecond(location));
+    return mined < 1 ? RollHandful() : mined;
+}
+
+GroundType At(const Board& board, Cell cell) {
+    return board[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)];
+}
+
+std::vector<Cell> CellsWhere(const Board& board, auto isWanted) {
+    std::vector<Cell> cells;
+    for (int row = 0; row < std::ssize(board); ++row) {
+        for (int column = 0; column < std::ssize(board.front()); ++column) {
+            if (isWanted(Cell{row, column})) cells.push_back({row, column});
+        }
+    }
+    return cells;
+}
+
+bool Reaches(MineGameToolType tool, Cell from, Cell to) {
+    const int rows = std::abs(to.row - from.row);
+    const int columns = std::abs(to.column - from.column);
+    switch (tool) {
+        case MineGameToolType::PICK: return rows == 0 && columns == 0;
+        case MineGameToolType::DYNAMITE: return rows == 0;
+        case MineGameToolType::BOMB: return rows <= 1 && columns <= 1;
+        default: return false;
+    }
+}
+
+bool ShareSide(Cell a, Cell b) {
+    return std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
+}
+
+}  // namespace
+
+bool IsPrize(GroundType ground) {
+    return ground >= PRODUCT_A;
+}
+
+bool IsStone(GroundType ground) {
+    return ground == STONE_1 || ground == STONE_2;
+}
+
+GroundType DefaultGround(int rowNumber) {
+    if (rowNumber == kSurfaceRow) return REGULAR;
+    return rowNumber >= 0 && rowNumber < kSurfaceRow ? DARK : DESTROYED;
+}
+
+std::vector<Cell> Targets(const Board& board, MineGameToolType tool, Cell cell) {
+    const GroundType ground = At(board, cell);
+    const bool suits = tool == MineGameToolType::PICK ? ground != DESTROYED && ground != DARK : ground == DESTROYED;
+    return CellsWhere(board, [&](Cell other) { return suits && Reaches(tool, cell, other); });
+}
+
+GroundType RollAfterHit(GroundType ground) {
+    if (ground == NONE) return NONE;
+    if (IsStone(ground)) return REGULAR;
+    return ground == DARK && Roll(1, 99) <= kStoneInTheDarkUpTo ? STONE_1 : DESTROYED;
+}
+
+std::vector<Cell> DarkToReveal(const Board& board) {
+    const auto open = CellsWhere(board, [&](Cell cell) { return At(board, cell) == DESTROYED; });
+    return CellsWhere(board, [&](Cell cell) {
+        return At(board, cell) == DARK && std::ranges::any_of(open, [&](Cell hole) { return ShareSide(cell, hole); });
+    });
+}
+
+GroundType RollRevealed(bool arePartsMissing) {
+    const int kind = Roll(1, 99);
+    if (kind <= kPlainUpTo) return Pick(kPlainOdds, Roll(1, 100));
+    if (kind <= kProductUpTo) return RollProduct();
+    if (kind > kTreasureUpTo) return REGULAR;
+    const GroundType treasure = Pick(kTreasureOdds, Roll(1, 100));
+    return treasure == DRAWING && !arePartsMissing ? RollProduct() : treasure;
+}
+
+bool NeedsRowUp(const Board& board) {
+    return std::ssize(board) > kSurfaceRow && std::ranges::count(board.rbegin()[kSurfaceRow], DESTROYED) > 0;
+}
+
+float RollPrizeAmount(GroundType prize) {
+    switch (prize) {
+        case PRODUCT_A: return SecondOfMining(LOCATION_TYPE::DESERT);
+        case PRODUCT_B: return SecondOfMining(LOCATION_TYPE::JUNGLE);
+        case PRODUCT_C: return SecondOfMining(LOCATION_TYPE::SWAMP);
+        case PRODUCT_D: return RollHandful();
+        default: return IsPrize(prize) ? 1 : 0;
+    }
+}
+
+}  // namespace ferrowind::MineRules
