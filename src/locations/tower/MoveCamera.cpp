@@ -7,11 +7,15 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "locations/tower/FloorBuilderController.h"
 
 namespace ferrowind {
 namespace {
 
 const ComponentTypes<MoveCamera> kTypes;
+
+constexpr float kRiseDelay = 0.5f;
+constexpr float kRiseSeconds = 1.2f;
 
 constexpr float kLongestTapTravel = 0.2f;
 /// What is left of the last step after each frame in which the finger rests.
@@ -45,6 +49,8 @@ void MoveCamera::Describe(Fields& fields) {
 void MoveCamera::Start() {
     GetNode().SetPosition({0, _targetPoint->Position().y});
     PlaySound::MoveCamera();
+    const float top = FloorBuilderController::InScene()->GetPositionYLastFloor();
+    Tweens::MoveY(GetNode(), top, kRiseSeconds).SetDelay(kRiseDelay);
 }
 
 void MoveCamera::Update() {

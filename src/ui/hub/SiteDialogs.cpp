@@ -1,7 +1,9 @@
+#include "core/analytics/AnalyticsUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "locations/station/BlackMarketDialog.h"
 #include "locations/station/NuclearStationsDialog.h"
+#include "locations/tower/TowerDialogs.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
@@ -27,8 +29,11 @@ Dialog* FerrowindDialogsContainer::ShowAddFloorDialogDialog() {
     return Open(_addFloorDialog, Depth::Back);
 }
 
-Dialog* FerrowindDialogsContainer::ShowTowerStatsDialog(int /*indexFllor*/) {
-    return Open(_towerStatsDialog, Depth::Back);
+Dialog* FerrowindDialogsContainer::ShowTowerStatsDialog(int indexFllor) {
+    auto* dialog = Open<TowerStatsDialog>(_towerStatsDialog, Depth::Back);
+    if (dialog) dialog->UpdateViewDialog(indexFllor);
+    AnalyticsUtils::SendEvent(FirebaseEvents::UiOfficeFloorDetailsShow, {{EventParameters::Id, indexFllor}});
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowUpgradeRobotDialog() {
