@@ -19,6 +19,7 @@
 #include "progression/tasks/TasksUtils.h"
 #include "state/balance/GameBalance.h"
 #include "state/tower/TowerUtils.h"
+#include "tutorials/views/FAQController.h"
 
 namespace ferrowind {
 namespace {
@@ -240,6 +241,7 @@ void BuildingDome::OpenFloor() {
     Instantiate(_destroyGrassEffect, nullptr, GetNode().Position());
     Messenger::Broadcast(MessengerKeys::TOWNCITY_FLOOR_COMPLETE_BUILDING);
     SendFirebaseEvent();
+    if (TowerRules::NextFloor() == GameBalance::MAX_FLOOR_LVL) FAQController::InScene()->ShowBankerFinalDialog();
     GetNode().Destroy(kOpeningSeconds);
 }
 
