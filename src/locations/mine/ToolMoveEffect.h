@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "locations/mine/MineToolsSetup.h"
+
+namespace ferrowind {
+
+class SpriteRenderer;
+
+/// Carries a batch from its plant to the stock. The batch is credited exactly once: on landing, or when the scene or
+/// the game ends first. Its size is the plant's at that moment.
+class ToolMoveEffect final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Swells for 0.7 of `time`, and then flies for `time`.
+    void MoveProduct(float time, MineGameToolType tool);
+
+private:
+    void Start() override;
+    void OnQuit() override { Credit(); }
+    void OnDestroy() override { Credit(); }
+
+    void Land();
+    void Credit();
+
+    Setup<MineToolsSetup> _mineToolsSetup;
+    Ref<SpriteRenderer> _spriteTool;
+    /// Its sorting order once it has left the plant's window.
+    int _outsideOrder = 0;
+
+    std::optional<MineGameToolType> _owedTool;
+};
+
+}  // namespace ferrowind
