@@ -1,6 +1,7 @@
 #include "core/analytics/AnalyticsUtils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "locations/laboratory/ConstructorDialog.h"
 #include "locations/station/BlackMarketDialog.h"
 #include "locations/station/NuclearStationsDialog.h"
 #include "locations/tower/TowerDialogs.h"
@@ -40,9 +41,12 @@ Dialog* FerrowindDialogsContainer::ShowUpgradeRobotDialog() {
     return Open(_upgradeRobotDialog, Depth::Back);
 }
 
-Dialog* FerrowindDialogsContainer::ShowConstructorDialog(CONSTRUCTOR_ITEM_TYPE /*itemType*/,
-                                                         CONSTRUCTOR_PART_TYPE /*partType*/, bool /*addNewPart*/) {
-    return Open(_constructorDialog);
+Dialog* FerrowindDialogsContainer::ShowConstructorDialog(CONSTRUCTOR_ITEM_TYPE itemType, CONSTRUCTOR_PART_TYPE partType,
+                                                         bool addNewPart) {
+    auto* dialog = Open<ConstructorDialog>(_constructorDialog);
+    if (!dialog) return nullptr;
+    addNewPart ? dialog->ShowDialogAddNewPart(itemType, partType) : dialog->ShowDialog(itemType, partType);
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowMineUpgradeDialog() {

@@ -1,0 +1,100 @@
+#include "locations/laboratory/ConstructorDialog.h"
+
+#include "engine/render/Image.h"
+#include "locations/laboratory/BlueprintViews.h"
+#include "locations/laboratory/ConstructorItemUtils.h"
+#include "locations/laboratory/HologramAddController.h"
+#include "progression/tasks/TasksUtils.h"
+#include "state/character/CharacterUtils.h"
+#include "state/map/LocationUtils.h"
+#include "state/map/MapUtils.h"
+#include "state/tower/TowerUtils.h"
+#include "support/HubTest.h"
+
+namespace ferrowind {
+namespace {
+
+using enum CONSTRUCTOR_ITEM_TYPE;
+
+class ConstructorDialogTest : public HubTest {
+protected:
+    static void FindParts(CONSTRUCTOR_ITEM_TYPE item, int count) {
+        for (int part = 1; part <= count; ++part) {
+            ConstructorItemUtils::SetPartState(item, CONSTRUCTOR_PART_TYPE{part}, CONSTRUCTOR_PART_STATE::FOUND);
+        }
+    }
+
+    static ConstructorDialog& Open(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_PART_TYPE newPart = {}) {
+        const bool isNew = newPart != CONSTRUCTOR_PART_TYPE::NONE;
+        return dynamic_cast<ConstructorDialog&>(*Hub().ShowConstructorDialog(item, newPart, isNew));
+    }
+
+    static bool LooksCollectable(const Dialog& dialog) {
+        return dialog.GetNode().Find("collect")->Find("face")->Require<Image>().GetSprite() ==
+               Sprite("ui/button_green");
+    }
+
+    void PressCollect(CONSTRUCTOR_ITEM_TYPE item) {
+        auto& dialog = Open(item);
+        Click(dialog, "collect");
+        dialog.Hide();
+    }
+};
+
+TEST_F(ConstructorDialogTest, TheSixthPartLandsInItsOwnDialogAndEnablesItsButton) {
+    FindParts(DRON, 5);
+    const auto& below = Open(FIRST_COSTUME);
+    const auto& dialog = Open(DRON, CONSTRUCTOR_PART_TYPE::PART_06);
+    const Node& piece = dialog.GetNode().GetInChildren<ConstructorItem>()->GetConstructorParts().back()->GetNode();
+    EXPECT_EQ(ConstructorItemUtils::GetAllFoundParts(), 6);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::FIND_DRAWINGS), 1);
+
+    RunFor(1.9f);
+    EXPECT_FALSE(piece.Active());
+    EXPECT_FALSE(LooksCollectable(dialog));
+    RunFor(0.3f);
+    EXPECT_TRUE(piece.Active());
+    EXPECT_TRUE(LooksCollectable(dialog));
+    EXPECT_FALSE(LooksCollectable(below));
+}
+
+TEST_F(ConstructorDialogTest, EachKindOfBlueprintGrantsItsItemOnce) {
+    for (const auto item : {FIRST_COSTUME, DRON, MAP_SWAMP, MACHINE_SWAMP_7}) {
+        FindParts(item, 6);
+        PressCollect(item);
+        PressCollect(item);
+    }
+    EXPECT_NE(CharacterUtils::GetCostumeState(COSTUME_TYPE::YELLOW), COSTUME_STATE::CLOSED);
+    EXPECT_EQ(TowerUtils::GetRobotsType(), ROBOT_TYPE::FAST);
+    EXPECT_EQ(MapUtils::GetLocationState(LOCATION_TYPE::SWAMP), LOCATION_STATE::OPEN);
+    EXPECT_EQ(LocationUtils::GetStateMachinePlace(MACHINE_PLACE::PLACE_SWAMP_07), MACHINE_PLACE_STATE::UNLOCKED);
+    EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::COLLECT_DRAWINGS), 4);
+}
+
+TEST_F(ConstructorDialogTest, NeitherAMissingPartNorTheCollectStateLetsAnItemBeCollected) {
+    FindParts(DRON, 5);
+    PressCollect(DRON);
+    ConstructorItemUtils::SetItemState(MAP_SWAMP, CONSTRUCTOR_ITEM_STATE::COLLECT);
+    PressCollect(MAP_SWAMP);
+    EXPECT_EQ(ConstructorItemUtils::GetAllFoundDrawing(), 0);
+}
+
+TEST_F(ConstructorDialogTest, TheSpeedUpMovesTheStartAQuarterOfAnHourBack) {
+    ConstructorItemUtils::SetStartCollectCollection(DRON, kTicksPerHour);
+    Open(DRON).UpdateTimePerAds();
+    EXPECT_EQ(ConstructorItemUtils::GetStartCollectCollection(DRON), 45 * kTicksPerMinute);
+}
+
+TEST_F(ConstructorDialogTest, PrizesBringEveryPartAndThenNothing) {
+    for (int part = 1; part < 72; ++part) HologramAddController::AddRandomPartWithoutDialog();
+    EXPECT_FALSE(Scene::Find<ConstructorDialog>());
+
+    const auto& granter = Node::Create("granter").Add<HologramAddController>();
+    granter.AddRandomPart();
+    granter.AddRandomPart();
+    EXPECT_EQ(ConstructorItemUtils::GetAllFoundParts(), 72);
+    EXPECT_EQ(Scene::FindAll<ConstructorDialog>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ferrowind
