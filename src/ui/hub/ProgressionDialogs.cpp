@@ -1,4 +1,6 @@
+#include "core/analytics/AnalyticsVocabulary.h"
 #include "progression/character/LvlDialogUpgrade.h"
+#include "progression/profile/TasksStatsDialog.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
@@ -11,8 +13,17 @@ Dialog* FerrowindDialogsContainer::ShowUpgradeLVLDialog(bool isStatsMenu, std::i
     return dialog;
 }
 
-Dialog* FerrowindDialogsContainer::ShowTasksStatsDialog(bool /*showStats*/, bool /*showChest*/) {
-    return Open(_tasksStatsDialog);
+Dialog* FerrowindDialogsContainer::ShowTasksStatsDialog(bool showStats, bool showChest) {
+    auto* dialog = Open<TasksStatsDialog>(_tasksStatsDialog);
+    if (!dialog) return nullptr;
+    if (showStats) {
+        dialog->ShowStats();
+    } else if (showChest) {
+        dialog->ShowChest(Places::ChestButton);
+    } else {
+        dialog->ShowTasks(Places::LineTask);
+    }
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowChestDialog(CHEST_TYPE /*type*/) {
