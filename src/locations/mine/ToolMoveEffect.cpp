@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "locations/mine/MineUtils.h"
+#include "locations/mine/PendingCredit.h"
 #include "locations/mine/ToolPlant.h"
 #include "progression/tasks/TasksUtils.h"
 #include "state/balance/GameBalance.h"
@@ -19,6 +20,16 @@ const ComponentTypes<ToolMoveEffect> kTypes;
 constexpr auto kEndPointTag = "ToolsEndPoint";
 constexpr float kSecondsInWindow = 1;
 
+void CreditBatch(MineGameToolType tool) {
+    const std::int64_t count = GameBalance::GetMaxMineTools(tool);
+    MineUtils::AppendUsedTools(tool, count);
+    Messenger::Broadcast(MessengerKeys::MINE_CHANGE_COUNT_TOOLS);
+
+    const TASK_TYPE task = ToolPlant::Making(tool).makeTask;
+    TasksUtils::AppendProgress(task, static_cast<double>(count));
+    TasksUtils::BroadcastUpdate(task);
+}
+
 }  // namespace
 
 void ToolMoveEffect::Describe(Fields& fields) {
@@ -31,28 +42,16 @@ void ToolMoveEffect::Start() {
 }
 
 void ToolMoveEffect::MoveProduct(float time, MineGameToolType tool) {
-    _owedTool = tool;
+    _credit = GetNode().Add<PendingCredit>([tool] { CreditBatch(tool); });
     _spriteTool->SetSprite(_mineToolsSetup->GetToolSprite(tool));
     const Vec2 target = Ref(Scene::FindByTag(kEndPointTag))->Position();
     SwervingFlight(GetNode(), target, time).OnComplete([this] { Land(); });
 }
 
 void ToolMoveEffect::Land() {
-    Credit();
+    _credit->Land();
     ScaleIconEffect::PulseTagged(kEndPointTag);
     GetNode().Destroy();
-}
-
-void ToolMoveEffect::Credit() {
-    const auto tool = std::exchange(_owedTool, std::nullopt);
-    if (!tool) return;
-    const std::int64_t count = GameBalance::GetMaxMineTools(*tool);
-    MineUtils::AppendUsedTools(*tool, count);
-    Messenger::Broadcast(MessengerKeys::MINE_CHANGE_COUNT_TOOLS);
-
-    const TASK_TYPE task = ToolPlant::Making(*tool).makeTask;
-    TasksUtils::AppendProgress(task, static_cast<double>(count));
-    TasksUtils::BroadcastUpdate(task);
 }
 
 }  // namespace ferrowind

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "locations/mine/MineToolsSetup.h"
 
 namespace ferrowind {
 
+class PendingCredit;
 class SpriteRenderer;
 
 /// Carries a batch from its plant to the stock. The batch is credited exactly once: on landing, or when the scene or
@@ -20,18 +19,15 @@ public:
 
 private:
     void Start() override;
-    void OnQuit() override { Credit(); }
-    void OnDestroy() override { Credit(); }
 
     void Land();
-    void Credit();
 
     Setup<MineToolsSetup> _mineToolsSetup;
     Ref<SpriteRenderer> _spriteTool;
     /// Its sorting order once it has left the plant's window.
     int _outsideOrder = 0;
 
-    std::optional<MineGameToolType> _owedTool;
+    Ref<PendingCredit> _credit;
 };
 
 }  // namespace ferrowind
