@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "locations/mine/MineBuildingView.h"
 #include "locations/mine/MineUtils.h"
 #include "locations/mine/digging/MineBoard.h"
 #include "locations/mine/digging/MineSlot.h"
@@ -74,6 +75,14 @@ void Advance(TASK_TYPE task, double progress) {
 
 std::string InMetres(const std::string& number) {
     return number + " " + Localization::Translate("MINE_METRES");
+}
+
+void SetPlantsAudible(bool audible) {
+    for (const MineBuildingView* plant : Scene::FindAll<MineBuildingView>()) {
+        // A plant that is not built has its source switched off.
+        if (auto* machinery = plant->GetNode().GetInChildren<AudioSource>())
+            audible ? machinery->Play() : machinery->Pause();
+    }
 }
 
 void MaybeShowInterstitial() {
@@ -145,6 +154,7 @@ void MineGameController::Hide() {
 }
 
 void MineGameController::CoverYard(bool covered) const {
+    SetPlantsAudible(!covered);
     for (Node* part : _hudParts) {
         CanvasGroup& group = part->Get<CanvasGroup>() ? part->Require<CanvasGroup>() : part->Add<CanvasGroup>();
         group.alpha = covered ? 0 : 1;

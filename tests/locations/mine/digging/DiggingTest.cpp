@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/content/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
@@ -134,6 +135,15 @@ TEST_F(DiggingTest, StoneTakesTwoPicksAndCountsAsOneBlock) {
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::DESTROY_BLOCKS), 1);
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::USE_PICKAXES), 2);
     EXPECT_EQ(MineUtils::GetCountTools(Tool::PICK), 8);
+}
+
+TEST_F(DiggingTest, ThePlantsAreSilentWhileTheWindowIsOpen) {
+    MineUtils::SetLvlBuildings(MINE_BUILDING_TYPE::MINE_FIRST_PLANT, 1);
+    const Ref machinery = Make(R"(<node template="mine/yard"/>)").GetInChildren<AudioSource>();
+    OpenWith(REGULAR);
+    EXPECT_FALSE(machinery->IsPlaying());
+    _game->Hide();
+    EXPECT_TRUE(machinery->IsPlaying());
 }
 
 TEST_F(DiggingTest, ANewBoardIsSavedWithItsFlag) {
