@@ -21,23 +21,6 @@ PRODUCT_TYPE ProductOf(REWARD_TYPE reward) {
     }
 }
 
-void RollCounter(REWARD_TYPE reward, double credited) {
-    const PRODUCT_TYPE product = ProductOf(reward);
-    if (reward == REWARD_TYPE::MONEY) {
-        const double money = GameUtils::GetMoney();
-        if (auto* counter = Scene::Find<MoneyValueController>())
-            counter->OnAnimationAppendMoney(money - credited, money);
-    } else if (reward == REWARD_TYPE::DIAMOND) {
-        const auto diamonds = static_cast<double>(GameUtils::GetDiamond());
-        auto* counter = Scene::Find<DiamondValueController>();
-        if (counter) counter->OnAnimationAppendDiamond(diamonds - credited, diamonds);
-    } else if (product != PRODUCT_TYPE::NONE && product == ProductValueController::ShownProduct()) {
-        const double held = GameUtils::GetProduct(product);
-        if (auto* counter = Scene::Find<ProductValueController>())
-            counter->OnAnimationAppendProduct(held - credited, held);
-    }
-}
-
 void Arrive(REWARD_TYPE reward, const Arrival& arrival) {
     if (!arrival.sound.empty()) Context::SoundPlayer->PlaySound(arrival.sound);
     if (arrival.pulse) ScaleIconEffect::PulseTagged(arrival.target);
@@ -61,6 +44,23 @@ std::string_view HudTargetOf(REWARD_TYPE reward) {
         case LOCATION_JUNGLE:
         case LOCATION_VOLCANO: return "btnMap";
         default: return ProductOf(reward) == PRODUCT_TYPE::NONE ? "CharacterPanel" : "productTarget";
+    }
+}
+
+void RollCounter(REWARD_TYPE reward, double credited) {
+    const PRODUCT_TYPE product = ProductOf(reward);
+    if (reward == REWARD_TYPE::MONEY) {
+        const double money = GameUtils::GetMoney();
+        if (auto* counter = Scene::Find<MoneyValueController>())
+            counter->OnAnimationAppendMoney(money - credited, money);
+    } else if (reward == REWARD_TYPE::DIAMOND) {
+        const auto diamonds = static_cast<double>(GameUtils::GetDiamond());
+        auto* counter = Scene::Find<DiamondValueController>();
+        if (counter) counter->OnAnimationAppendDiamond(diamonds - credited, diamonds);
+    } else if (product != PRODUCT_TYPE::NONE && product == ProductValueController::ShownProduct()) {
+        const double held = GameUtils::GetProduct(product);
+        if (auto* counter = Scene::Find<ProductValueController>())
+            counter->OnAnimationAppendProduct(held - credited, held);
     }
 }
 

@@ -20,6 +20,9 @@ struct Arrival {
 /// The tag of the HUD object that stands for a reward.
 std::string_view HudTargetOf(REWARD_TYPE reward);
 
+/// Rolls the reward's counter, if the HUD has one, up to a balance that has just grown by `credited`.
+void RollCounter(REWARD_TYPE reward, double credited);
+
 /// Shows a reward that has already been credited: its icons fly to the HUD, and then the sound plays, the target
 /// pulses, the counter rolls and the flight's own `onComplete` runs. Whatever the scene lacks is skipped.
 ///
