@@ -26,6 +26,8 @@ struct PrizeIconsSetup {
     struct ChestPrize {
         CHEST_PRIZE_TYPE PrizeType{};
         Sprite Icon;
+        /// The face of its card.
+        Sprite Card;
         Term KeyNamePrize;
         Term NamePrizeRarity;
         Color ColorPrizeRarity{0, 0, 0, 0};
@@ -33,6 +35,7 @@ struct PrizeIconsSetup {
         void Describe(Fields& fields) {
             fields.Required("PrizeType", PrizeType);
             fields.Required("Icon", Icon);
+            fields.Required("Card", Card);
             fields.Required("KeyNamePrize", KeyNamePrize);
             fields.Required("NamePrizeRarity", NamePrizeRarity);
             fields.Required("ColorPrizeRarity", ColorPrizeRarity);

@@ -1,5 +1,6 @@
 #include "core/analytics/AnalyticsVocabulary.h"
 #include "progression/character/LvlDialogUpgrade.h"
+#include "progression/chests/OpenChestDialog.h"
 #include "progression/profile/TasksStatsDialog.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
@@ -26,8 +27,10 @@ Dialog* FerrowindDialogsContainer::ShowTasksStatsDialog(bool showStats, bool sho
     return dialog;
 }
 
-Dialog* FerrowindDialogsContainer::ShowChestDialog(CHEST_TYPE /*type*/) {
-    return Open(_openChestDialog);
+Dialog* FerrowindDialogsContainer::ShowChestDialog(CHEST_TYPE type) {
+    auto* dialog = Open<OpenChestDialog>(_openChestDialog);
+    if (dialog) dialog->InitializeDialog(type);
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowDailyRewardsDialog(Node& parent) {
