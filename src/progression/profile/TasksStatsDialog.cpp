@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "locations/tower/MoveCamera.h"
 #include "progression/character/UICharacterPanel.h"
+#include "progression/chests/ChestMenu.h"
 #include "progression/profile/StatsMenu.h"
 #include "state/character/CharacterUtils.h"
 #include "state/statistics/StatisticUtils.h"
@@ -96,7 +97,7 @@ void TasksStatsDialog::SwitchTo(Node& tab, std::string_view title) {
     PlaySound::CommonClick();
     DropCostumeHint();
     Node* const stats = &_statsPanel->GetNode();
-    for (Node* other : {stats, _tasksMenu.Get(), _costumeMenu.Get(), _chestMenu.Get(), _settings.Get()}) {
+    for (Node* other : {stats, _tasksMenu.Get(), _costumeMenu.Get(), &_chestMenu->GetNode(), _settings.Get()}) {
         if (other != &tab) other->SetActive(false);
     }
     tab.SetActive(true);
@@ -106,7 +107,7 @@ void TasksStatsDialog::SwitchTo(Node& tab, std::string_view title) {
     isFrontTab ? _buttonsViewController->ActivTwoButton() : _buttonsViewController->ActivOneButton();
     _settingsButton->GetNode().SetActive(isFrontTab);
     _backFromSettingsButton->GetNode().SetActive(!isFrontTab);
-    _chestButton->GetNode().SetActive(&tab != _chestMenu.Get());
+    _chestButton->GetNode().SetActive(&tab != &_chestMenu->GetNode());
     _downButtons->SetActive(&tab != _settings.Get());
 }
 
@@ -131,7 +132,8 @@ void TasksStatsDialog::ShowCostume() {
 
 void TasksStatsDialog::ShowChest(std::string_view place) {
     // Before the signal, since leaving the costume tab may remove every pointer, and the signal brings a new one.
-    SwitchTo(*_chestMenu, "CHESTS");
+    SwitchTo(_chestMenu->GetNode(), "CHESTS");
+    _chestMenu->Show();
     if (auto* tutorials = Scene::Find<TutorialSceneContainer>()) {
         tutorials->ButtonOpenChestPosition = ButtonOpenChestPosition;
     }

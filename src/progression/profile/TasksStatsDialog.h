@@ -8,6 +8,7 @@
 namespace ferrowind {
 
 class ButtonsViewController;
+class ChestMenu;
 class Label;
 class StatsMenu;
 
@@ -56,7 +57,7 @@ private:
     Ref<StatsMenu> _statsPanel;
     Ref<Node> _tasksMenu;
     Ref<Node> _costumeMenu;
-    Ref<Node> _chestMenu;
+    Ref<ChestMenu> _chestMenu;
     Ref<Node> _settings;
     /// The button that the tutorial points at on the chests tab.
     Ref<Node> ButtonOpenChestPosition;
