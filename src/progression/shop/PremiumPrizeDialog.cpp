@@ -3,7 +3,9 @@
 #include "core/audio/PlaySound.h"
 #include "core/bus/Messenger.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "progression/shop/OfferDialogs.h"
 #include "progression/shop/PackTexts.h"
 #include "progression/shop/PremiumPurchaseUtils.h"
 #include "state/setups/PremiumIconSetup.h"
@@ -47,6 +49,7 @@ void PremiumPrizeDialog::OnEnable() {
 
 void PremiumPrizeDialog::Start() {
     Dialog::Start();
+    if (auto* offer = Scene::Find<OfferVIPDialog>()) offer->Hide();
     PlaySound::RewardPlay();
     _buttonGetReward->OnClick.Add(this, [this] { Collect(); });
 }

@@ -1,11 +1,27 @@
 #include "core/analytics/AnalyticsUtils.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Scene.h"
+#include "progression/shop/OfferDialogs.h"
+#include "progression/shop/PremiumDialog.h"
 #include "progression/shop/PremiumPrizeDialog.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
+namespace {
 
-Dialog* FerrowindDialogsContainer::ShowPremiumDialog(std::string_view /*place*/, PREMIUM_DIALOG_TYPE /*type*/) {
-    return Open(_premiumDialogInCanvas);
+/// The plain VIP pass has no event of its own, and is reported under a blank name.
+std::string_view OfferEventName(PREMIUM_PURCHASE_TYPE type) {
+    if (type == PREMIUM_PURCHASE_TYPE::START_PACK) return FirebaseEvents::OfferWelcomePackShow;
+    return type == PREMIUM_PURCHASE_TYPE::SALE_VIP_PACK ? FirebaseEvents::OfferSpecialOfferShow : " ";
+}
+
+}  // namespace
+
+Dialog* FerrowindDialogsContainer::ShowPremiumDialog(std::string_view place, PREMIUM_DIALOG_TYPE type) {
+    auto* dialog = Open<PremiumDialog>(_premiumDialogInCanvas);
+    if (dialog) dialog->ActivPremiumDialog(type, true);
+    SendFirebaseEvent(FirebaseEvents::UiPremshopShow, place);
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowPremiumPrizeDialog(PREMIUM_PURCHASE_TYPE type) {
@@ -14,8 +30,15 @@ Dialog* FerrowindDialogsContainer::ShowPremiumPrizeDialog(PREMIUM_PURCHASE_TYPE 
     return dialog;
 }
 
-Dialog* FerrowindDialogsContainer::ShowOfferVipDialog(PREMIUM_PURCHASE_TYPE /*type*/, std::string_view /*place*/) {
-    return Open(_offerVipDialog);
+Dialog* FerrowindDialogsContainer::ShowOfferVipDialog(PREMIUM_PURCHASE_TYPE type, std::string_view place) {
+    if (Node* upper = Scene::FindByTag("CanvasUpperAll"); upper && upper->Get<Canvas>()) _parentRectTransform = upper;
+    if (type == PREMIUM_PURCHASE_TYPE::START_PACK) {
+        AnalyticsUtils::SendGameEvent(AnalyticsUtils::EVENT_TYPE::SHOW_START_PACK_DIALOG);
+    }
+    auto* dialog = Open<OfferVIPDialog>(_offerVipDialog);
+    if (dialog) dialog->UpdateViewDialog(type);
+    SendFirebaseEvent(OfferEventName(type), place);
+    return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowOfferDialogStartPack() {
