@@ -54,13 +54,20 @@ void MainMachineAnimationController::RefreshSpeedUpEffects() {
 
 void MainMachineAnimationController::RefreshViewMainMachine() {
     const int level = MachineUtils::GetMachineLVL(MACHINE_TYPE::MAIN_MACHINE_DESERT_001);
-    if (level > kLastSkin) return;
-    const int skin = std::min(level + 1, kLastSkin);
-    _skeletonAnimationMachine->SetSkin(std::to_string(skin));
+    WearSkinAfter(level, *_skeletonAnimationMachine, *_mainDrillEffect);
+}
+
+int MainMachineAnimationController::WearSkinAfter(int number, Skeleton& skeleton, Node& drillEffect) {
+    if (number > kLastSkin) return number;
+    const int skin = std::min(number + 1, kLastSkin);
+    skeleton.SetSkin(std::to_string(skin));
+
     const auto* band = std::ranges::find_if(kBands, [skin](const Band& row) { return row.firstSkin <= skin; });
-    if (band == std::end(kBands)) return;
-    _skeletonAnimationMachine->Play(band->animation);
-    _mainDrillEffect->SetLocalPosition(band->drillEffect);
+    if (band != std::end(kBands)) {
+        skeleton.Play(band->animation);
+        drillEffect.SetLocalPosition(band->drillEffect);
+    }
+    return skin;
 }
 
 }  // namespace ferrowind

@@ -9,6 +9,9 @@ class Skeleton;
 /// Dresses the rig for its level, and hurries it while energy is high. It never stops or greys.
 class MainMachineAnimationController final : public Component {
 public:
+    /// Dresses a rig in the skin that follows this number, as far as there are skins, and gives the new number.
+    static int WearSkinAfter(int number, Skeleton& skeleton, Node& drillEffect);
+
     void Describe(Fields& fields) override;
 
     void RefreshSpeedUpEffects();

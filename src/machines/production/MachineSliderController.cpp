@@ -86,9 +86,13 @@ void MachineSliderController::UpdateIconFullEnergy() {
 }
 
 void MachineSliderController::UpdatePositionIcons() {
-    const float spread = IsShown(_iconAutoCollect) && IsShown(_iconFullEnergy) ? kIconSpread : 0;
-    if (_iconAutoCollect) _iconAutoCollect->SetLocalPosition({spread, kIconHeight});
-    if (_iconFullEnergy) _iconFullEnergy->SetLocalPosition({-spread, kIconHeight});
+    PlaceIcons(_iconFullEnergy, _iconAutoCollect, kIconHeight);
+}
+
+void MachineSliderController::PlaceIcons(Node* fullEnergy, Node* autoCollect, float height) {
+    const float spread = IsShown(autoCollect) && IsShown(fullEnergy) ? kIconSpread : 0;
+    if (autoCollect) autoCollect->SetLocalPosition({spread, height});
+    if (fullEnergy) fullEnergy->SetLocalPosition({-spread, height});
 }
 
 }  // namespace ferrowind

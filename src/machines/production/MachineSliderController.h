@@ -15,6 +15,9 @@ public:
     static constexpr int CountTile = 10;
     static constexpr float OneTileWidth = 0.17f;
 
+    /// Centres the badges that are shown over a bar. Either may be null.
+    static void PlaceIcons(Node* fullEnergy, Node* autoCollect, float height);
+
     void Describe(Fields& fields) override;
 
     void InitializeSlider(MiningMachine& machineController, const SecondaryMachine& currentMachine);

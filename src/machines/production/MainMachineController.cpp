@@ -31,6 +31,20 @@ double TreasurePercent(int level) {
 
 }  // namespace
 
+bool MainTreasure::Roll() {
+    const int level = MachineUtils::GetMachineLVL(MACHINE_TYPE::MAIN_MACHINE_DESERT_001);
+    if (level < kTreasureLevel || TreasurePercent(level) <= Random::Range(0.0f, 100.0f)) return false;
+    MachineUtils::SetCountRewardProductMainMachine(SaturatingAdd(MachineUtils::GetCountRewardProductMainMachine(), 1));
+    return true;
+}
+
+void MainTreasure::Show(TreasureMove* view) {
+    const std::int64_t count = MachineUtils::GetCountRewardProductMainMachine();
+    if (count <= 0 || !view) return;
+    view->GetNode().SetActive(true);
+    view->InitializeTreasure(REWARD_TYPE::PRODUCT_D, count);
+}
+
 void MainMachineController::Describe(Fields& fields) {
     MiningMachine::Describe(fields);
     fields.Optional("_treasureMove", _treasureMove);
@@ -83,17 +97,11 @@ void MainMachineController::UpdateTextMined() {
 }
 
 void MainMachineController::AppendTreasure() {
-    const int level = _currentMachine->GetLVL();
-    if (level < kTreasureLevel || TreasurePercent(level) <= Random::Range(0.0f, 100.0f)) return;
-    MachineUtils::SetCountRewardProductMainMachine(SaturatingAdd(MachineUtils::GetCountRewardProductMainMachine(), 1));
-    RefreshTreasure();
+    if (MainTreasure::Roll()) RefreshTreasure();
 }
 
 void MainMachineController::RefreshTreasure() {
-    const std::int64_t count = MachineUtils::GetCountRewardProductMainMachine();
-    if (count <= 0 || !_treasureMove) return;
-    _treasureMove->GetNode().SetActive(true);
-    _treasureMove->InitializeTreasure(REWARD_TYPE::PRODUCT_D, count);
+    MainTreasure::Show(_treasureMove);
 }
 
 bool MainMachineController::CollectsItself() const {

@@ -6,6 +6,16 @@ namespace ferrowind {
 
 class TreasureMove;
 
+/// What the main machine finds from level 15.
+namespace MainTreasure {
+
+/// Tries for one more, and tells whether it was found.
+bool Roll();
+/// Shows those that wait, if there are any and there is a view.
+void Show(TreasureMove* view);
+
+}  // namespace MainTreasure
+
 /// The desert's rig. It yields every second whatever the energy, and from level 15 finds treasures.
 class MainMachineController final : public MiningMachine {
 public:
