@@ -1,0 +1,54 @@
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "locations/laboratory/ConstructorItemUtils.h"
+#include "state/map/LocationUtils.h"
+#include "state/map/MapUtils.h"
+#include "state/wallet/GameUtils.h"
+#include "support/HubTest.h"
+#include "ui/debug/Cheats.h"
+#include "ui/debug/DebugDialog.h"
+#include "ui/debug/Sandbox.h"
+
+namespace ferrowind {
+namespace {
+
+using DebugTest = HubTest;
+
+TEST_F(DebugTest, DiamondsStopAtTheLargestNumber) {
+    Cheats::AppendDiamond(30);
+    EXPECT_EQ(GameUtils::GetDiamond(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(DebugTest, OpeningTheMapLeavesOneJunglePlaceToBuy) {
+    Cheats::OpenLocations();
+    EXPECT_EQ(MapUtils::GetLocationState(LOCATION_TYPE::WINTER), LOCATION_STATE::OPEN);
+    EXPECT_EQ(LocationUtils::GetStateMachinePlace(MACHINE_PLACE::PLACE_SWAMP_09), MACHINE_PLACE_STATE::UNLOCKED);
+    EXPECT_EQ(LocationUtils::GetStateMachinePlace(MACHINE_PLACE::PLACE_JUNGLE_01), MACHINE_PLACE_STATE::UNLOCKED);
+    EXPECT_EQ(LocationUtils::GetStateMachinePlace(MACHINE_PLACE::PLACE_JUNGLE_02), MACHINE_PLACE_STATE::CLOSED);
+}
+
+TEST_F(DebugTest, AWholeBlueprintHasNoPartToPresent) {
+    Cheats::OpenAllCostumeButton();
+    EXPECT_EQ(ConstructorItemUtils::GetAllFoundParts(), 72);
+    DebugDialogAddPArt::AddPartMachine(CONSTRUCTOR_ITEM_TYPE::MAP_SWAMP);
+    EXPECT_EQ(DialogPool().ChildCount(), 0);
+    Cheats::LoseAllParts();
+    EXPECT_EQ(ConstructorItemUtils::GetAllFoundParts(), 0);
+}
+
+TEST_F(DebugTest, TheSandboxPlaysWithoutTheWallet) {
+    auto& sandbox = Make<TestSceneController>(R"(<node><GameDebug/><Image/><Label/><TestMoneyCounter/>
+        <TestSceneController _testImg="." btnMoney="money"/><node name="money"><Button/></node></node>)");
+    const double money = GameUtils::GetMoney();
+    Click(sandbox, "money");
+    EXPECT_EQ(Save().GetLong("MONEY"), 10);
+    TestSceneController::Add20Money();
+    EXPECT_EQ(sandbox.Require<Label>().Text(), "20$");
+    EXPECT_EQ(GameUtils::GetMoney(), money);
+    GameUtils::AppendMoney(5, true);
+    EXPECT_EQ(sandbox.Require<Label>().Text(), "0$");
+}
+
+}  // namespace
+}  // namespace ferrowind
