@@ -103,7 +103,7 @@ TEST_F(RainTest, DrySpellsAndStormsTakeTurnsAndAreNoted) {
 TEST_F(RainTest, AStormThatWasLeftIsShownAtOnce) {
     Preferences::SetInt(kKey, 1);
     Enter();
-    EXPECT_EQ(Sky(), Color::Hex(0xa0a4c8));
+    EXPECT_EQ(Sky(), Color::Hex(0xb0b6de));
     EXPECT_EQ(Part("water").Scale().x, 1);
     EXPECT_TRUE(Part("downpour").Require<ParticleSystem>().Emitting());
 }
