@@ -1,7 +1,11 @@
 #include "core/PlayerState.h"
 
 #include "engine/content/Preferences.h"
+#include "locations/laboratory/ConstructorItemUtils.h"
+#include "locations/mine/MineUtils.h"
+#include "progression/rewards/RewardController.h"
 #include "progression/shop/PremiumPurchaseUtils.h"
+#include "progression/tasks/TasksUtils.h"
 #include "state/boosts/BonusesUtils.h"
 #include "state/boosts/MultipliersUtils.h"
 #include "state/buildings/BuildingUtils.h"
@@ -21,6 +25,8 @@ namespace {
 
 using PlayerStateTest = GameTest;
 using Progress = std::map<std::string_view, double>;
+
+constexpr auto kBlueprint = CONSTRUCTOR_ITEM_TYPE::DRON;
 
 void MakeProgress() {
     GameUtils::AppendMoney(500, false);
@@ -46,6 +52,12 @@ void MakeProgress() {
     LocationUtils::SetMachinePlaceState(MACHINE_SUB_TYPE::SWAMP_1, MACHINE_PLACE_STATE::OPEN);
     OwnMachine(MACHINE_TYPE::MACHINE_SWAMP_1a, 30);
     LocationUtils::RefreshMiningCount();
+    RewardController::ActivateRewards(REWARD_UPGRADE_TYPE::MAIN_LVL_1, true);
+    TasksUtils::CompleteTask(TASK_TYPE::GET_MONEY);
+    MineUtils::SetLvlBuildings(MINE_BUILDING_TYPE::MINE_FIRST_PLANT, 2);
+    ConstructorItemUtils::SetPartState(kBlueprint, CONSTRUCTOR_PART_TYPE::PART_02, CONSTRUCTOR_PART_STATE::FOUND);
+    ConstructorItemUtils::SetItemState(kBlueprint, CONSTRUCTOR_ITEM_STATE::COLLECT);
+    ConstructorItemUtils::SetStartCollectCollection(kBlueprint, 77);
 }
 
 /// What the stores hold in memory of everything that `MakeProgress` changes.
@@ -75,6 +87,13 @@ Progress ReadProgress() {
         {"place", EnumValue(LocationUtils::GetStateMachinePlace(MACHINE_SUB_TYPE::SWAMP_1))},
         {"machine", MachineUtils::GetMachineLVL(MACHINE_TYPE::MACHINE_SWAMP_1a)},
         {"consumption", MachineUtils::GetEnergyConsumption()},
+        {"main steps", RewardController::GetFirstRewardUpgrade().GetRewardLVL()},
+        {"task level", TasksUtils::GetTaskLVL(TASK_TYPE::GET_MONEY)},
+        {"task counter", TasksUtils::GetTaskProgress(TASK_TYPE::GET_MONEY)},
+        {"plant", MineUtils::GetLvlBuildings(MINE_BUILDING_TYPE::MINE_FIRST_PLANT)},
+        {"blueprint parts", ConstructorItemUtils::GetAllFoundParts()},
+        {"blueprint", EnumValue(ConstructorItemUtils::GetItemState(kBlueprint))},
+        {"assembly start", ConstructorItemUtils::GetStartCollectCollection(kBlueprint)},
     };
 }
 

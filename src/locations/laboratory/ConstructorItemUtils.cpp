@@ -43,7 +43,7 @@ std::string StateKey(CONSTRUCTOR_ITEM_TYPE item) {
 }
 
 std::string StartKey(CONSTRUCTOR_ITEM_TYPE item) {
-    return STR_TIME_START_CREATE + EnumName(item);
+    return KeyByName(STR_TIME_START_CREATE, item);
 }
 
 /// The swamp's map is the likeliest item while it is missing; after that its share goes to the swamp's machines.

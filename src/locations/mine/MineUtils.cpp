@@ -1,10 +1,10 @@
 #include "locations/mine/MineUtils.h"
 
 #include <algorithm>
-#include <string>
 
 #include "core/Context.h"
 #include "core/save/DataHelper.h"
+#include "state/SavedField.h"
 
 namespace ferrowind {
 namespace {
@@ -27,11 +27,11 @@ constexpr StartingTools kStartingTools[] = {
 };
 
 std::int64_t Load(const char* prefix, NamedEnum auto owner) {
-    return Context::DataHelper->GetLong(prefix + EnumName(owner));
+    return Context::DataHelper->GetLong(KeyByName(prefix, owner));
 }
 
 void Save(const char* prefix, NamedEnum auto owner, std::int64_t value) {
-    Context::DataHelper->SetLong(prefix + EnumName(owner), value);
+    Context::DataHelper->SetLong(KeyByName(prefix, owner), value);
 }
 
 }  // namespace

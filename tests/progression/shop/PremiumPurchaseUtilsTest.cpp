@@ -1,6 +1,7 @@
 #include "progression/shop/PremiumPurchaseUtils.h"
 
 #include "core/PlayerState.h"
+#include "engine/content/Localization.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
 #include "progression/events/TimeEvent.h"
 #include "progression/shop/PremiumPurchaseSetup.h"
@@ -175,6 +176,20 @@ TEST_F(PremiumPurchaseUtilsTest, TheShopPresentsOnlyListedPacksAndTheStartPackAs
     EXPECT_EQ(setup.GetTypeAfterRemoteConfig(VIP).type, VIP);
     EXPECT_EQ(setup.GetTypeAfterRemoteConfig(START_PACK).type, START_PACK_P50);
     EXPECT_EQ(setup.GetTypeAfterRemoteConfig(NO_ADS).type, PREMIUM_PURCHASE_TYPE::NONE);
+}
+
+TEST_F(PremiumPurchaseUtilsTest, ABonusLineIsTranslatedOrEmpty) {
+    using Line = PREMIUM_PURCHASE_BONUS_DESCRIPTION;
+    const std::pair<Line, std::string> cases[] = {
+        {Line::PREMIUM_DESCRIPTION_WITHOUT_BONUS_1_VIP, Localization::Translate("PREMIUM_DESCRIPTION_BONUS_1_VIP")},
+        {Line::PREMIUM_DESCRIPTION_BONUS_3_GOLD_DRONES, Localization::Translate("PREMSHOP_D_GOLD_DRONES_3")},
+        {Line::PREMIUM_DESCRIPTION_BONUS_VIP_PASS_1_5, Localization::Translate("PREMSHOP_D_VIP_PASS_1_5")},
+        {Line::PREMIUM_DESCRIPTION_WITH_BONUS_4_VIP, ""},
+        {Line::NONE, ""},
+    };
+    for (const auto& [line, text] : cases) {
+        EXPECT_EQ(PremiumPurchaseUtils::GetTextBonusDescription(line), text) << EnumName(line);
+    }
 }
 
 }  // namespace

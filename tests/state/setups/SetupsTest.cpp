@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "machines/catalogue/MachineUtils.h"
+#include "progression/tasks/TasksUtils.h"
 #include "state/setups/BuildingsSetup.h"
 #include "state/setups/ChestIconsSetup.h"
 #include "state/setups/CostumeSetup.h"
@@ -89,6 +90,26 @@ TEST_F(SetupsTest, APositionOutsideItsListGivesNoSprite) {
     MachineUtils::ActivateNextGenerationSecondaryMachine(MACHINE_TYPE::MACHINE_DESERT_1b);
     EXPECT_FALSE(machines.GetMachineIconMain(MACHINE_SUB_TYPE::DESERT_1));
     EXPECT_FALSE(machines.GetMachineIconMain(MACHINE_SUB_TYPE::DESERT_7));
+}
+
+TEST_F(SetupsTest, TheGamesOwnTablesPictureEveryMachineTaskAndTaskReward) {
+    const MachineSetup& machines = ferrowind::Setup<MachineSetup>::Get();
+    for (const SecondaryMachine& machine : DefaultMachineCatalogue()) {
+        if (machine.IsMain()) continue;
+        const auto& row =
+            FindSetupRow(machines._machines, &MachineSetup::Machine::MachineSubType, machine.GetSubType());
+        EXPECT_GT(std::ssize(row.MiniIcon), machine.GetGeneration()) << EnumName(machine.GetMachineType());
+    }
+
+    const PrizeIconsSetup& prizes = ferrowind::Setup<PrizeIconsSetup>::Get();
+    for (Task task : TasksUtils::GetTaskList()) {
+        SCOPED_TRACE(task.GetDescription());
+        EXPECT_TRUE(ferrowind::Setup<TaskIconSetup>::Get().GetIconTask(task.GetTaskType()));
+        for (; task.IsTaskActive(); task.AppendLVL()) {
+            EXPECT_TRUE(prizes.GetPrizeSmallIcon(task.GetReward1Type()));
+            EXPECT_TRUE(prizes.GetPrizeSmallIcon(task.GetRewardVIPType()));
+        }
+    }
 }
 
 }  // namespace
