@@ -12,7 +12,6 @@
 #include "core/session/SessionUtils.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/base/Time.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Services.h"
 #include "progression/shop/PremiumPurchaseUtils.h"
@@ -54,10 +53,6 @@ bool IsNoInterOfferDue() {
 }
 
 }  // namespace
-
-void AdsHelper::OnEnable() {
-    Scene::OnChanged.Add(WhileEnabled(), [this] { OnRewardShow = nullptr; });
-}
 
 void AdsHelper::OnPause(bool paused) {
     Services::adverts->OnApplicationPause(paused);

@@ -17,7 +17,7 @@ public:
     bool HasVideo() const;
 
     /// Runs `callback` when the reward is due: at once for a ticket, else when the video has been watched. It never
-    /// runs when there is neither, when the video is cancelled, or when the scene changes first. It has no owner, so
+    /// runs when there is neither, or when the video is cancelled. It has no owner and outlasts a change of scene, so
     /// it must capture values and `Ref`s.
     void PlayVideo(Action callback, VideoPlace place);
 
@@ -35,7 +35,6 @@ public:
     bool ShowOfferBanner = false;
 
 private:
-    void OnEnable() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override { OnPause(!focused); }
 

@@ -12,10 +12,16 @@
 namespace ferrowind::Input {
 namespace {
 
+struct BackCapture {
+    Lifetime owner;
+    Action handler;
+};
+
 struct State {
     std::vector<Action> queue;
     TouchState touch;
     std::optional<Gesture> gesture;
+    std::optional<BackCapture> backCapture;
     bool backPressed = false;
     bool enabled = true;
 };
@@ -44,6 +50,12 @@ void LandFinger(Vec2 pixel) {
     touch.position = Camera::WindowToWorld(pixel);
     touch.onInterface = HitTest::InterfaceAt(touch.position) != nullptr;
     if (state.enabled) state.gesture.emplace(pixel);
+}
+
+void DeliverBack() {
+    if (const auto capture = state.backCapture; capture && capture->owner.Alive()) return capture->handler();
+    state.backPressed = true;
+    OnBack();
 }
 
 void BeginFrame() {
@@ -76,10 +88,7 @@ void Wheel(Vec2 pixel, float notches) {
 }
 
 void Back() {
-    state.queue.emplace_back([] {
-        state.backPressed = true;
-        OnBack();
-    });
+    state.queue.emplace_back(DeliverBack);
 }
 
 void Type(std::string text) {
@@ -96,6 +105,10 @@ const TouchState& Touch() {
 
 bool BackPressed() {
     return state.backPressed;
+}
+
+void CaptureBack(Lifetime owner, Action handler) {
+    state.backCapture = {owner, std::move(handler)};
 }
 
 void SetEnabled(bool enabled) {

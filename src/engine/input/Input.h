@@ -45,6 +45,9 @@ const TouchState& Touch();
 /// True in the frame in which `OnBack` was raised.
 bool BackPressed();
 
+/// For a screen that covers the whole game: while `owner` lasts, the back key runs `handler` and nothing else.
+void CaptureBack(Lifetime owner, Action handler);
+
 inline Event<> OnBack;
 inline Event<const std::string&> OnText;
 inline Event<EditKey> OnEditKey;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/content/Template.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -43,6 +44,7 @@ private:
     void OnCreate() override {
         GetNode().KeepAcrossScenes();
         _closeButton->OnClick.Add(this, [this] { Close(false); });
+        Input::CaptureBack(this, [this] { Close(false); });
         Tweens::Rotate(*_rays, -360, kSecondsPerTurn).SetEase(Ease::Linear).SetLoops(kForever).SetUnscaled();
     }
 

@@ -71,12 +71,12 @@ TEST_F(AdsTest, AnAnswerInsideTheRequestDoesNotFreezeTheGame) {
     }
 }
 
-TEST_F(AdsTest, ASceneChangeDropsThePendingReward) {
+TEST_F(AdsTest, AWatchedVideoPaysEvenAfterASceneChange) {
     AskForVideo();
     Scene::Load("restoring");
     Step();
     _network.FinishVideo();
-    EXPECT_EQ(_rewards, 0);
+    EXPECT_EQ(_rewards, 1);
     EXPECT_TRUE(GameRuns());
 }
 
@@ -200,6 +200,21 @@ TEST_F(PlaceholderAdsTest, AVideoRewardsAfterThreeSecondsUnlessCancelled) {
     EXPECT_EQ(_rewards, 1);
     EXPECT_TRUE(GameRuns());
     EXPECT_EQ(Scene::Find<Button>(), nullptr);
+}
+
+TEST_F(PlaceholderAdsTest, TheBackKeyClosesAnAdvertAndReachesNothingBeneathIt) {
+    int heardByTheGame = 0;
+    Input::OnBack.Add(&Ads(), [&] { ++heardByTheGame; });
+    AskForVideo();
+    Input::Back();
+    RunFor(4);
+    EXPECT_EQ(heardByTheGame, 0);
+    EXPECT_EQ(_rewards, 0);
+    EXPECT_TRUE(GameRuns());
+
+    Input::Back();
+    Step();
+    EXPECT_EQ(heardByTheGame, 1);
 }
 
 TEST_F(PlaceholderAdsTest, ARewardThatFailsStillGivesTheGameBack) {
