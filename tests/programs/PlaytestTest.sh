@@ -16,6 +16,7 @@ test_AMistakeInAScriptIsNeverPassedOver() {
     fails_saying 'usage: hold TARGET SECONDS' play 'hold #close'
     fails_saying 'no component Buton' play 'gone Buton'
     fails_saying 'no field colour' play 'load kit' 'gone Toggle[colour=red]'
+    fails_saying 'CONUT is unset' play 'given long COUNT 0' 'saved CONUT 0'
     fails_saying 'has no end' play 'repeat 2'
     fails_saying 'has started' play 'wait 1' 'given long COUNT 1'
     echo 'include circle.play' >circle.play
@@ -35,7 +36,7 @@ test_TargetsAndGesturesReachTheRealControls() {
 test_ARestartKeepsTheSaveTheClockAndThePlaceInALoop() {
     play 'given double AMOUNT 2.5' 'given string NAME "Two words"' 'given long THEN now-60' 'given pref VOLUME 0.3' \
         'repeat 2' 'repeat 2' 'restart' 'away 1000' 'end' 'end' \
-        'saved AMOUNT 2.5' 'saved NAME "Two words"' 'saved VOLUME 0.3' 'saved UNSET 0' \
+        'saved AMOUNT 2.5' 'saved NAME "Two words"' 'saved VOLUME 0.3' 'saved OTHER unset' \
         'saved THEN < now-4059' 'saved THEN > now-4061' 'saved DataHelper_pause_time > now-1001'
 }
 

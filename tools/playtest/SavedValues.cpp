@@ -87,8 +87,9 @@ std::optional<SavedValue> FindSaved(const std::string& key) {
 }
 
 bool Satisfies(const std::optional<SavedValue>& value, std::string_view comparison, const std::string& wanted) {
-    const SavedValue unset = ParseLong(wanted) || ParseNumber<double>(wanted) ? SavedValue(0) : SavedValue("");
-    const std::partial_ordering order = Compare(value.value_or(unset), wanted);
+    if (wanted == "unset" && comparison == "=") return !value;
+    if (!value) return false;
+    const std::partial_ordering order = Compare(*value, wanted);
     if (comparison == "=" || comparison == "==") return order == 0;
     if (comparison == "!=") return order != 0;
     if (comparison == "<") return order < 0;
@@ -99,7 +100,7 @@ bool Satisfies(const std::optional<SavedValue>& value, std::string_view comparis
 }
 
 std::string Spelled(const std::optional<SavedValue>& value) {
-    return value ? std::visit([](const auto& held) { return fmt::format("{}", held); }, *value) : "not set";
+    return value ? std::visit([](const auto& held) { return fmt::format("{}", held); }, *value) : "unset";
 }
 
 }  // namespace ferrowind

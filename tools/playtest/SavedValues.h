@@ -26,7 +26,8 @@ private:
 /// What the running game holds under a key, in any table of the save or else in the preferences.
 std::optional<SavedValue> FindSaved(const std::string& key);
 
-/// A key that was never set is 0, or the empty text. Throws for an unknown comparison.
+/// A key that was never set satisfies only `= unset`, so that a misspelt one cannot pass for a 0.
+/// Throws for an unknown comparison.
 bool Satisfies(const std::optional<SavedValue>& value, std::string_view comparison, const std::string& wanted);
 
 std::string Spelled(const std::optional<SavedValue>& value);
