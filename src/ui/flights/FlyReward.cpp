@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/audio/SoundPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "state/wallet/GameUtils.h"
 #include "ui/counters/ValueControllers.h"
@@ -65,6 +66,7 @@ void RollCounter(REWARD_TYPE reward, double credited) {
 }
 
 void FlyReward(Flight flight, Arrival arrival) {
+    if (flight.startPos == Vec2{}) flight.startPos = Camera::View().Centre();
     if (arrival.target.empty()) arrival.target = HudTargetOf(flight.objectName);
     flight.onComplete = [reward = flight.objectName, arrival, then = std::move(flight.onComplete)] {
         Arrive(reward, arrival);

@@ -24,7 +24,8 @@ std::string_view HudTargetOf(REWARD_TYPE reward);
 void RollCounter(REWARD_TYPE reward, double credited);
 
 /// Shows a reward that has already been credited: its icons fly to the HUD, and then the sound plays, the target
-/// pulses, the counter rolls and the flight's own `onComplete` runs. Whatever the scene lacks is skipped.
+/// pulses, the counter rolls and the flight's own `onComplete` runs. Whatever the scene lacks is skipped. A flight
+/// with no `startPos` bursts from the middle of the screen, wherever the camera stands.
 ///
 ///     GameUtils::AppendMoney(prize, false);
 ///     FlyReward({.objectName = REWARD_TYPE::MONEY, .amount = 10}, {.credited = prize, .sound = "money"});

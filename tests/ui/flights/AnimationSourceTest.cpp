@@ -100,6 +100,13 @@ TEST_F(AnimationSourceTest, ARewardRollsItsCounterOnlyWhenItLands) {
     EXPECT_EQ(label.Text(), std::to_string(before + 50));
 }
 
+TEST_F(AnimationSourceTest, ARewardWithNoStartBurstsInViewOfARaisedCamera) {
+    Make(R"(<node at="0 20"><Camera/></node>)");
+    Step();
+    FlyReward({.objectName = REWARD_TYPE::MONEY}, {.target = "goal"});
+    EXPECT_NEAR(DialogPool().Child(0).Position().y, 20, 0.01f);
+}
+
 TEST_F(AnimationSourceTest, PopsAndPulsesEndAtRest) {
     _goal.SetScale(2);
     AnimationSource::AnimateMapButton(_goal, [this] { ++_arrivals; });
