@@ -36,7 +36,7 @@ struct PrizeFlight {
     std::int64_t icons;
     bool leavesDialog;
     float size;
-    /// From the middle of the dialog, and not from the prize's icon.
+    /// From the middle of the screen, and not from the prize's icon.
     bool fromCentre = false;
 };
 
@@ -44,7 +44,7 @@ PrizeFlight FlightOf(const TaskPrize& prize) {
     using enum REWARD_TYPE;
     switch (prize.type) {
         case EXPERIENCE: return {0.45f, 12, false, 0.5f};
-        case MONEY: return {0.5f, 10, true, 1.5f};
+        case MONEY: return {0.5f, 10, true, 2};
         case DIAMOND: return {0.5f, std::min(prize.count, kMostDiamondIcons), false, 1, true};
         case NORMAL_CHEST:
         case UNIQUE_CHEST:
@@ -52,14 +52,20 @@ PrizeFlight FlightOf(const TaskPrize& prize) {
         case PICK:
         case BOMB:
         case DYNAMITE: return {0.7f, prize.count, true, 1};
-        default: return {0.7f, 12, true, 1.5f};
+        default: return {0.7f, 12, true, 3};
     }
 }
 
 Arrival ArrivalOf(const TaskPrize& prize) {
-    if (prize.type == REWARD_TYPE::MONEY) return {.credited = static_cast<double>(prize.count), .sound = "money"};
-    if (prize.type == REWARD_TYPE::EXPERIENCE) return {.target = "button_left", .sound = "reward_1"};
-    return {.sound = "reward_1"};
+    using enum REWARD_TYPE;
+    switch (prize.type) {
+        case MONEY: return {.credited = static_cast<double>(prize.count), .sound = "money"};
+        case EXPERIENCE: return {.target = "button_left", .sound = "reward_1"};
+        case NORMAL_CHEST:
+        case UNIQUE_CHEST:
+        case RARE_CHEST: return {.sound = "reward_1", .pulse = false};
+        default: return {.sound = "reward_1"};
+    }
 }
 
 void ShowReward(Image& icon, Label& amount, REWARD_TYPE type, double count) {
@@ -158,8 +164,9 @@ void TaskElementController::CompleteTask() {
 void TaskElementController::GetRewardEffect(const TaskPrize& prize, Vec2 spawnPosition) const {
     auto* dialog = GetNode().GetInParents<Dialog>();
     const PrizeFlight flight = FlightOf(prize);
+    if (prize.type == REWARD_TYPE::DIAMOND) RollCounter(prize.type, static_cast<double>(prize.count));
     FlyReward({.objectName = prize.type,
-               .startPos = flight.fromCentre && dialog ? dialog->GetNode().Position() : spawnPosition,
+               .startPos = flight.fromCentre ? Vec2{} : spawnPosition,
                .time = flight.seconds,
                .amount = flight.icons,
                .flyOutOfDialog = flight.leavesDialog,
