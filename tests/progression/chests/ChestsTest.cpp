@@ -1,3 +1,4 @@
+#include "core/ads/AdsHelper.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Label.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
@@ -9,6 +10,7 @@
 #include "state/boosts/MultipliersUtils.h"
 #include "state/chests/ChestUtils.h"
 #include "state/wallet/GameUtils.h"
+#include "support/FakeAdNetwork.h"
 #include "support/HubTest.h"
 
 namespace ferrowind {
@@ -78,6 +80,22 @@ TEST_F(ChestsTest, TheAdvertChestReturnsOneTickAfterAWholeDay) {
     ChestUtils::SetTimeTakeAdsChest(CHEST_TYPE::NORMAL_ADS, 1000);
     EXPECT_FALSE(ChestsController::IsAdsChestAvailable(1000 + kTicksPerDay));
     EXPECT_TRUE(ChestsController::IsAdsChestAvailable(1001 + kTicksPerDay));
+}
+
+TEST_F(ChestsTest, OneStockChestInTenIsFollowedByAnInterstitial) {
+    const auto& network = FakeAdNetwork::Install();
+    Context::AdsHelper->InitAds(true);
+    RunFor(160);
+    ChestUtils::AppendChests(CHEST_TYPE::NORMAL, 2);
+    auto& card = Make<ChestsController>(R"(<node template="chests/stock_card"/>)", &DialogPool());
+    const auto openWith = [&](double roll) {
+        // Enough for the prizes, which are drawn first.
+        Random::Force({roll, roll, roll, roll, roll, roll, roll, roll});
+        card.CheckOpenChest();
+        return network.interstitialsShown;
+    };
+    EXPECT_EQ(openWith(0.101), 0);
+    EXPECT_EQ(openWith(0.099), 1);
 }
 
 TEST_F(ChestsTest, ACellCountsDownIsHurriedAndEmpties) {

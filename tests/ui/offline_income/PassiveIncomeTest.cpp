@@ -1,4 +1,5 @@
 #include "core/ads/AdsHelper.h"
+#include "engine/services/Notifications.h"
 #include "engine/ui/Label.h"
 #include "progression/daily/DailyRewardsDialog.h"
 #include "state/absence/PassiveIncomeUtils.h"
@@ -14,6 +15,14 @@ namespace ferrowind {
 namespace {
 
 constexpr double kDay = 86'400;
+
+struct Reminders final : Notifications {
+    void Initialize(const NotificationChannel&) override {}
+    void Schedule(const Notification& notification) override { pending.push_back(notification); }
+    void CancelAll() override {}
+
+    std::vector<Notification> pending;
+};
 
 class PassiveIncomeTest : public HubTest {
 protected:
@@ -66,6 +75,24 @@ TEST_F(PassiveIncomeTest, ClosingPaysAndAnnouncesNothingButStillOpensTheDailyRew
     EXPECT_EQ(Product(), before);
     EXPECT_TRUE(bus.Heard().empty());
     EXPECT_TRUE(Scene::Find<DailyRewardsDialog>());
+}
+
+TEST_F(PassiveIncomeTest, TakingPaysOnceAndSetsAReminderEightHoursAhead) {
+    auto* dialog = ComeBack(600);
+    Services::notifications = std::make_unique<Reminders>();
+    const auto& pending = static_cast<Reminders&>(*Services::notifications).pending;
+    const double expected = Product() + PassiveIncomeUtils::GetPruductCount();
+    const BusLog bus{MessengerKeys::PRODUCT_CHANGED};
+    dialog->Take();
+    dialog->Take();
+
+    ASSERT_EQ(pending.size(), 1U);
+    EXPECT_EQ(pending[0].title, "Collect uranium!");
+    EXPECT_EQ((pending[0].deliveryTime - Clock::LocalNow() + kTicksPerSecond) / kTicksPerMinute, 480);
+    RunFor(3);
+    EXPECT_EQ(Product(), expected);
+    EXPECT_EQ(bus.Heard().size(), 1U);
+    EXPECT_EQ(PassiveIncomeUtils::GetTimeOutSeconds(), 1);
 }
 
 TEST_F(PassiveIncomeTest, AnEarlyStopIsLabelledWithWhatTheVideoPaysEvenAfterTheDialogHasGone) {
