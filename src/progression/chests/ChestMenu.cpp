@@ -3,16 +3,19 @@
 #include "ui/hud/ButtonsViewController.h"
 
 namespace ferrowind {
+namespace {
 
 const ComponentTypes<ChestMenu> kTypes;
 
+}  // namespace
+
 void ChestMenu::Describe(Fields& fields) {
-    fields.Optional("_buttonsViewController", _buttonsViewController);
+    fields.Required("_buttonsViewController", _buttonsViewController);
 }
 
 void ChestMenu::Show() {
     GetNode().SetActive(true);
-    if (_buttonsViewController) _buttonsViewController->SetCenterStateBtn(false);
+    _buttonsViewController->SetCenterStateBtn(false);
 }
 
 }  // namespace ferrowind

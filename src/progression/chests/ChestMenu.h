@@ -15,7 +15,7 @@ public:
     void Hide() { GetNode().SetActive(false); }
 
 private:
-    /// The footer of the hosting dialog.
+    /// Its button stays grey, since each card opens its own chest.
     Ref<ButtonsViewController> _buttonsViewController;
 };
 
