@@ -1,6 +1,8 @@
 #include "core/analytics/AnalyticsVocabulary.h"
 #include "progression/character/LvlDialogUpgrade.h"
 #include "progression/chests/OpenChestDialog.h"
+#include "progression/events/EventUtils.h"
+#include "progression/events/StartGameEventDialog.h"
 #include "progression/profile/TasksStatsDialog.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
@@ -49,8 +51,13 @@ Dialog* FerrowindDialogsContainer::ShowDialogOfferEventsProduct() {
     return Open(_specialOfferEventProducts);
 }
 
-Dialog* FerrowindDialogsContainer::ShowStartGameEventDialog(GAME_EVENT_TYPE /*gameEventType*/) {
-    return Open(_startGameEventDialog);
+Dialog* FerrowindDialogsContainer::ShowStartGameEventDialog(GAME_EVENT_TYPE gameEventType) {
+    if (EventUtils::IsShown(gameEventType)) return nullptr;
+    auto* dialog = Open<StartGameEventDialog>(_startGameEventDialog);
+    if (!dialog) return nullptr;
+    dialog->Setup(gameEventType);
+    EventUtils::MarkShown(gameEventType);
+    return dialog;
 }
 
 }  // namespace ferrowind
