@@ -51,6 +51,8 @@ public:
     void Describe(Fields& fields) override;
 
     void ClearElements();
+    /// For developers: shows the third row as claimed, without saving.
+    void Test() { tasksElements.at(2)->SetDisableStateElement(); }
 
 private:
     void Start() override;
