@@ -92,7 +92,7 @@ TEST_F(EventScheduleTest, EachEventHasAPopupThatShowsOnceAndClosesADayAfterTheEn
 
     EventUtils::SetAsNonShown(OCEAN);
     EXPECT_FALSE(EventUtils::IsShown(OCEAN));
-    EXPECT_THROW(Setup<GameEventConfig>::Get().Get(NONE), std::invalid_argument);
+    EXPECT_THROW(ferrowind::Setup<GameEventConfig>::Get().Get(NONE), std::invalid_argument);
 }
 
 TEST_F(EventScheduleTest, TheLadderPaysEveryKindOfStock) {
