@@ -50,11 +50,11 @@ TEST_F(EventScheduleTest, TheOceanWaitsForTheSecondFloorAndStartsOverOnlyIfUnpla
 
 TEST_F(EventScheduleTest, ClosingTheOceanPaysInSinglePrecisionAndSchedulesTheAsteroid) {
     EventSchedule::ActivateFirstEvent();
-    Collect(1000);
+    Collect(1e9);
     GameUtils::SetMoney(0);
     PassHours(121);
     EventSchedule::CloseOcean();
-    EXPECT_DOUBLE_EQ(GameUtils::GetMoney(), 200.00000298023224);
+    EXPECT_NEAR(GameUtils::GetMoney(), 200'000'002.98, 1);
 
     EXPECT_EQ(EventSchedule::ActivateNextEvent(), ASTEROID);
     EXPECT_EQ(EventSchedule::TimeLeftText(ASTEROID), "139:59:59");
