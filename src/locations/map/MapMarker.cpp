@@ -61,7 +61,7 @@ void OpenIfCan(LOCATION_TYPE location) {
 
 void MapMarker::LoadScene(LOCATION_TYPE location) {
     TasksUtils::AppendProgress(TASK_TYPE::CHANGE_LOCATION, 1);
-    Messenger::Broadcast(MessengerKeys::TASK_UPDATE, Bundle().Set(BundleKeys::TASK_UPDATE, TASK_TYPE::CHANGE_LOCATION));
+    TasksUtils::BroadcastUpdate(TASK_TYPE::CHANGE_LOCATION);
     if (location == NUCLEAR) Messenger::Broadcast(MessengerKeys::MAP_BTN_NUCLEAR_CLICK);
     if (Scene::Exists(SceneOf(location))) Scene::Load(SceneOf(location));
 }

@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "progression/rewards/RewardController.h"
 #include "ui/flights/FlyReward.h"
 
@@ -11,6 +12,8 @@ constexpr float kCurrencyIconSize = 2;
 }  // namespace
 
 void RewardController::FlyRewardLevelUP(REWARD_TYPE type, std::int64_t count) {
+    if (!Scene::FindByTag("moneyTarget") || !Scene::FindByTag(HudTargetOf(type))) return;
+
     using enum REWARD_TYPE;
     Flight flight{.objectName = type, .time = kFlightSeconds, .flyOutOfDialog = true};
     switch (type) {
