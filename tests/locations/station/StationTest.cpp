@@ -80,6 +80,21 @@ TEST_F(StationTest, ABuildingAppearsWhenItsPurchaseClosesTheDialog) {
     EXPECT_EQ(EnergyUtils::GetMaxEnergy(), 16'000);
 }
 
+TEST_F(StationTest, TheWarehouseSquashesOnlyAfterAStorageUpgrade) {
+    const Node& warehouse = Make(R"(<node tag="MainWareHouseNuclear">
+        <SpriteRenderer sprite="station/energy_storage"/><NuclearWarehouse _spriteNuclearStation="."/></node>)");
+    for (const int levels : {0, 1}) {
+        const Ref dialog = Hub().ShowNuclearUpgradeDialog();
+        Step();
+        EnergyUtils::IncreaseLVLEnergyStorage(levels);
+        dialog->Hide();
+        RunFor(0.35f);
+        EXPECT_NEAR(warehouse.Scale().x, levels > 0 ? 0.93f : 1, 0.01f);
+        RunFor(1);
+        EXPECT_EQ(warehouse.Scale().x, 1);
+    }
+}
+
 TEST_F(StationTest, ATrucksLoadRoundsInSinglePrecision) {
     auto& truck = Instantiate<WhiteCar>(Template("station/sale_truck"));
     for (const auto& [percent, pieces] : {std::pair{100.0f, 10}, {0.0f, 0}, {25.0f, 2}, {35.0f, 3}, {50.0f, 5}}) {

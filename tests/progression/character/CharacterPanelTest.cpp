@@ -1,12 +1,15 @@
 #include "engine/ui/Label.h"
+#include "locations/laboratory/ConstructorItemUtils.h"
 #include "progression/character/LevelUps.h"
 #include "progression/character/LvlDialogUpgrade.h"
 #include "progression/character/TutorialErrands.h"
 #include "progression/character/UICharacterPanel.h"
+#include "progression/rewards/RewardController.h"
 #include "state/character/CharacterUtils.h"
 #include "state/wallet/GameUtils.h"
 #include "support/BusLog.h"
 #include "support/HubTest.h"
+#include "support/Loudspeaker.h"
 #include "tutorials/progress/TutorialUtils.h"
 
 namespace ferrowind {
@@ -83,6 +86,31 @@ TEST_F(CharacterPanelTest, ADoubleTapDoesNotPayTheNextTutorialReward) {
     RunFor(1);
     EXPECT_EQ(GameUtils::GetMoney(), money + 100);
     EXPECT_FALSE(Piece("take_reward").Active());
+}
+
+TEST_F(CharacterPanelTest, ABlueprintRewardIsGrantedWhenItsIconLands) {
+    MakePanel();
+    AppendRewardTutor({.RewardType = REWARD_TYPE::DRAWING, .CountReward = 1}, {});
+    EXPECT_EQ(ConstructorItemUtils::GetAllFoundParts(), 0);
+    RunFor(3);
+    EXPECT_EQ(ConstructorItemUtils::GetAllFoundParts(), 1);
+}
+
+TEST_F(CharacterPanelTest, LevelRewardsLandAfterTheirDialogIsGone) {
+    Make(R"(<node><node tag="moneyTarget" size="50"/><node tag="CharacterPanel" size="50"/></node>)", &DialogPool());
+    const Loudspeaker speaker;
+    const auto heard = [&](const char* sound) { return std::ranges::count(speaker.Played(), sound); };
+    const double money = GameUtils::GetMoney();
+
+    Click(*Hub().ShowUpgradeLVLDialog(false, 6), "take");
+    RewardController::FlyRewardLevelUP(REWARD_TYPE::LOCATION_JUNGLE, 1);
+    EXPECT_FALSE(Scene::Find<LvlDialogUpgrade>());
+    EXPECT_EQ(heard("money") + heard("reward_1"), 0);
+
+    RunFor(3);
+    EXPECT_EQ(heard("money"), 1);
+    EXPECT_EQ(heard("reward_1"), 1) << "the chest's; the jungle has no map button to fly to";
+    EXPECT_EQ(GameUtils::GetMoney(), money);
 }
 
 TEST_F(CharacterPanelTest, ATaskThatComesWhileTheBoardClosesIsStillShown) {
