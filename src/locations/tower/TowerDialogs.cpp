@@ -140,12 +140,14 @@ void AddFloorDialog::UpdateDialogView() const {
 }
 
 void AddFloorDialog::ViewBonusPerBuyNewFloor() const {
-    const double count = RewardController::GetRewardPerBuyNewFloor(NextFloor()).Count;
-    _rewardPerBuyNewFloorIcon->SetSprite(BonusIcon(NextFloor()));
-    _rewardPerBuyNewFloorText->Bind([count, term = TowerRules::BonusName(NextFloor())] {
-        return count > 0 ? fmt::format("{}: + {}%", Translate(term), count) : std::string(Translate(term));
+    const int floor = NextFloor();
+    const bool hasAmount = RewardController::GetRewardPerBuyNewFloor(floor).Count > 0;
+    _rewardPerBuyNewFloorIcon->SetSprite(BonusIcon(floor));
+    _rewardPerBuyNewFloorText->Bind([floor, hasAmount] {
+        const std::string name = Translate(TowerRules::BonusName(floor));
+        return hasAmount ? name + ": " + TowerRules::BonusAmount(floor) : name;
     });
-    _lockIcon->SetActive(count <= 0);
+    _lockIcon->SetActive(!hasAmount);
 }
 
 void AddFloorDialog::ViewBuildTime() const {
