@@ -1,12 +1,16 @@
 #include "core/Context.h"
+#include "core/bus/Messenger.h"
 #include "core/bus/Signals.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "locations/tower/BuildingDome.h"
 #include "locations/tower/BuildingRobot.h"
+#include "locations/tower/ButtonTower.h"
+#include "locations/tower/Floor.h"
 #include "locations/tower/FloorBuilderController.h"
 #include "locations/tower/TowerDialogs.h"
 #include "locations/tower/TowerRules.h"
+#include "progression/shop/PremiumPurchaseUtils.h"
 #include "state/tower/TowerUtils.h"
 #include "support/GameTest.h"
 
@@ -91,6 +95,29 @@ TEST_F(TowerSceneTest, GlassOpenedEarlyDoesNotFinishTheNextFloor) {
     RunFor(7);
     EXPECT_EQ(TowerUtils::GetStateLastFloor(), OPEN);
     for (const auto& robot : Builder().GetRobots()) EXPECT_TRUE(robot->IsHome());
+}
+
+TEST_F(TowerSceneTest, AWaitingFloorIsNotOfferedAgainWhenTheWalletChanges) {
+    const auto isOffered = [] { return Builder().GetLastFloor().GetNode().Find("buy_money")->Active(); };
+    Enter();
+    ASSERT_TRUE(isOffered());
+    ButtonTower::BuyFloor();
+    Builder().UpdateTimeADS();
+    ASSERT_EQ(TowerUtils::GetStateLastFloor(), WAITING_OPENING);
+
+    Messenger::Broadcast(MessengerKeys::MONEY_CHANGED);
+    EXPECT_FALSE(isOffered());
+    ButtonTower::BuyFloor();
+    EXPECT_EQ(TowerUtils::GetStateLastFloor(), WAITING_OPENING);
+}
+
+TEST_F(TowerSceneTest, TheStarterOfferOpensOnlyAboveTheThirdFloor) {
+    Enter();
+    for (const int floors : {3, 4}) {
+        TowerUtils::SetOpenFloorCount(floors);
+        Messenger::Broadcast(MessengerKeys::CHANGE_TIME_OFFER);
+        EXPECT_EQ(PremiumPurchaseUtils::GetTimeStartVipPack() != 0, floors == 4);
+    }
 }
 
 TEST_F(TowerSceneTest, AFlickGlidesOnAndALaterTapDoesNot) {
