@@ -106,6 +106,7 @@ void MineToolCreator::StartCreateTool() {
     _countdownTimer->StartCountdown(MineUtils::GetStartCreateTool(_mineToolType), BatchTime());
     sliderFillingNormolized = ShareDone(Elapsed(), BatchTime());
     UpdateViewSlider();
+    _sliderRoutine.Stop();
     _sliderRoutine = StartRoutine(MoveSlider());
 }
 

@@ -77,6 +77,15 @@ std::vector<MineSlot*> MineBoard::TargetsAt(MineGameToolType tool, Vec2 position
     return {};
 }
 
+Vec2 MineBoard::NearestUse(MineGameToolType tool, Vec2 position) const {
+    const auto usable = SlotsAt(MineRules::UsableCells(Grounds(), tool));
+    const auto nearest = std::ranges::min_element(usable, {}, [position](const MineSlot* slot) {
+        const Vec2 away = glm::abs(slot->GetNode().Position() - position);
+        return std::pair(away.y, away.x);
+    });
+    return nearest == usable.end() || (*nearest)->Contains(position) ? position : (*nearest)->GetNode().Position();
+}
+
 void MineBoard::Highlight(const std::vector<MineSlot*>& slots) const {
     for (const MineRow* row : _rows) {
         for (MineSlot* slot : row->Slots()) slot->SetLight(std::ranges::count(slots, slot) > 0);

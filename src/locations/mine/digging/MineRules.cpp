@@ -69,6 +69,10 @@ std::vector<Cell> CellsWhere(const Board& board, auto isWanted) {
     return cells;
 }
 
+bool Suits(MineGameToolType tool, GroundType ground) {
+    return tool == MineGameToolType::PICK ? ground != DESTROYED && ground != DARK : ground == DESTROYED;
+}
+
 bool Reaches(MineGameToolType tool, Cell from, Cell to) {
     const int rows = std::abs(to.row - from.row);
     const int columns = std::abs(to.column - from.column);
@@ -99,9 +103,12 @@ GroundType DefaultGround(int rowNumber) {
     return rowNumber >= 0 && rowNumber < kSurfaceRow ? DARK : DESTROYED;
 }
 
+std::vector<Cell> UsableCells(const Board& board, MineGameToolType tool) {
+    return CellsWhere(board, [&](Cell cell) { return Suits(tool, At(board, cell)); });
+}
+
 std::vector<Cell> Targets(const Board& board, MineGameToolType tool, Cell cell) {
-    const GroundType ground = At(board, cell);
-    const bool suits = tool == MineGameToolType::PICK ? ground != DESTROYED && ground != DARK : ground == DESTROYED;
+    const bool suits = Suits(tool, At(board, cell));
     return CellsWhere(board, [&](Cell other) { return suits && Reaches(tool, cell, other); });
 }
 

@@ -22,6 +22,8 @@ bool IsStone(GroundType ground);
 /// What fills a row of a new board, whose rows are numbered from the bottom.
 GroundType DefaultGround(int rowNumber);
 
+/// The slots on which a tool can be dropped.
+std::vector<Cell> UsableCells(const Board& board, MineGameToolType tool);
 /// The slots that a tool strikes when it is dropped on `cell`; none where it cannot be used.
 std::vector<Cell> Targets(const Board& board, MineGameToolType tool, Cell cell);
 /// What one hit leaves. Dark ground is a draw.

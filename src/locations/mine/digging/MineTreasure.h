@@ -21,6 +21,7 @@ public:
     void Setup(GroundType ground);
     /// Does nothing for a prize that is already flying.
     void MovePrize();
+    /// Lowers it to just under its parent.
     void DropDown();
 
 private:

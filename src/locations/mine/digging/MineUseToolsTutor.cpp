@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "locations/mine/MineUtils.h"
+#include "locations/mine/digging/MineBoard.h"
 #include "locations/mine/digging/MineGameController.h"
 #include "locations/mine/digging/MineGameTool.h"
 #include "tutorials/progress/TutorialUtils.h"
@@ -34,6 +35,7 @@ void MineUseToolsTutor::Describe(Fields& fields) {
     fields.Required("fingerUp", fingerUp);
     fields.Required("fingerDown", fingerDown);
     fields.Required("mineGameController", mineGameController);
+    fields.Required("_board", _board);
     fields.Optional("mineTools", mineTools);
 }
 
@@ -77,19 +79,24 @@ bool MineUseToolsTutor::Teach(MineGameToolType tool, SpriteRenderer& finger, Vec
     AnalyticsUtils::SendEvent(analyticsEvent);
     for (SpriteRenderer* each : {fingerPick, fingerDynamite, fingerBomb}) each->GetNode().SetActive(each == &finger);
     for (MineGameTool* each : mineTools) each->SetActivate(each->ToolType() == tool);
-    Demonstrate(finger, target);
+    Demonstrate(tool, finger, target);
     return true;
 }
 
-void MineUseToolsTutor::Demonstrate(SpriteRenderer& finger, Vec2 target) {
+void MineUseToolsTutor::Demonstrate(MineGameToolType tool, SpriteRenderer& finger, Vec2 target) {
     Node& node = finger.GetNode();
+    const Vec2 start = node.Position();
+    // Aimed anew at every step, since the board may sink during the lesson.
+    const auto drag = [this, &node, tool, start, usual = start + target - node.LocalPosition()](float share) {
+        node.SetPosition(Lerp(start, _board->NearestUse(tool, usual), share));
+    };
     _sequence.Kill();
     _sequence = Sequence(this)
-                    .AppendCallback([&node, start = node.LocalPosition()] { node.SetLocalPosition(start); })
+                    .AppendCallback([&node, start] { node.SetPosition(start); })
                     .AppendInterval(kPauseSeconds)
                     .AppendCallback([this, &finger] { finger.SetSprite(fingerDown); })
                     .AppendInterval(kPauseSeconds)
-                    .Append(Tweens::LocalMove(node, target, kDragSeconds))
+                    .Append(Tweens::Float(&node, 0, 1, kDragSeconds, drag))
                     .AppendInterval(kPauseSeconds)
                     .AppendCallback([this, &finger] { finger.SetSprite(fingerUp); });
     _sequence.SetLoops(kForever);

@@ -9,6 +9,7 @@
 
 namespace ferrowind {
 
+class MineBoard;
 class MineGameController;
 class MineGameTool;
 class SpriteRenderer;
@@ -33,7 +34,8 @@ private:
     void MoveFingerBomb();
     /// False when the tool is out of stock. `target` is in the finger's parent.
     bool Teach(MineGameToolType tool, SpriteRenderer& finger, Vec2 target, std::string_view analyticsEvent);
-    void Demonstrate(SpriteRenderer& finger, Vec2 target);
+    /// The finger leaves `target` for a slot nearby when the player has dug so that the tool is of no use there.
+    void Demonstrate(MineGameToolType tool, SpriteRenderer& finger, Vec2 target);
 
     Ref<SpriteRenderer> fingerPick;
     Ref<SpriteRenderer> fingerDynamite;
@@ -41,6 +43,7 @@ private:
     Sprite fingerUp;
     Sprite fingerDown;
     Ref<MineGameController> mineGameController;
+    Ref<MineBoard> _board;
     std::vector<Ref<MineGameTool>> mineTools;
 
     Sequence _sequence;
