@@ -25,8 +25,8 @@ public:
 
     /// The slots that the tool would strike if it were dropped at this world position.
     std::vector<MineSlot*> TargetsAt(MineGameToolType tool, Vec2 position) const;
-    /// `position` if the tool can be used there, or else the middle of the nearest slot where it can, in the same row if
-    /// there is one.
+    /// `position` if the tool can be used there, or else the middle of the nearest slot where it can, in the same row
+    /// if there is one.
     Vec2 NearestUse(MineGameToolType tool, Vec2 position) const;
     /// Lights these and no others.
     void Highlight(const std::vector<MineSlot*>& slots) const;

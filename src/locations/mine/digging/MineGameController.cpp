@@ -184,7 +184,8 @@ void MineGameController::Strike(MineGameToolType tool, const std::vector<MineSlo
     const bool isExplosion = tool != PICK;
     if (isExplosion) Preferences::SetInt(MineSlot::SMALL_DINAMIT_KEY, 1);
     if (tool != DYNAMITE) Instantiate(isExplosion ? bigDinamiteEffect : pickEffect, _backgroundWindow, position);
-    const bool hitsGround = std::ranges::any_of(targets, [](auto* slot) { return slot->SlotGroundType() != GroundType::NONE; });
+    const bool hitsGround =
+        std::ranges::any_of(targets, [](auto* slot) { return slot->SlotGroundType() != GroundType::NONE; });
     for (MineSlot* slot : targets) slot->BreakSlot(isExplosion);
     Play(UseOf(tool).sound, kToolVolume);
     // One crash for all the slots: one each would use up the voices and cut the blast off.

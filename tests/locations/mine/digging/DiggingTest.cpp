@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
 #include "locations/mine/MineUtils.h"
 #include "locations/mine/digging/MineGameController.h"
 #include "locations/mine/digging/MineRules.h"
@@ -12,7 +13,10 @@
 #include "locations/mine/digging/MineTreasure.h"
 #include "progression/tasks/TasksUtils.h"
 #include "state/chests/ChestUtils.h"
+#include "state/wallet/GameUtils.h"
 #include "support/HubTest.h"
+#include "support/Loudspeaker.h"
+#include "tutorials/progress/TutorialUtils.h"
 
 namespace ferrowind {
 namespace {
@@ -137,6 +141,32 @@ TEST_F(DiggingTest, StoneTakesTwoPicksAndCountsAsOneBlock) {
     EXPECT_EQ(MineUtils::GetCountTools(Tool::PICK), 8);
 }
 
+TEST_F(DiggingTest, APickOnNoGroundIsSpentAndCrumblesNothing) {
+    OpenWith(NONE);
+    const Loudspeaker speaker;
+    Pick();
+    EXPECT_EQ(_slot->SlotGroundType(), NONE);
+    EXPECT_EQ(MineUtils::GetCountTools(Tool::PICK), 9);
+    EXPECT_EQ(speaker.Played(), std::vector<std::string>{"mine_weapon_pick"});
+}
+
+TEST_F(DiggingTest, TheCrashOfAWholeRowLeavesTheBlastAudible) {
+    OpenWith(DESTROYED);
+    const Loudspeaker speaker;
+    _game->SetCurrentToolType(Tool::DYNAMITE);
+    _game->OnDropItem(kFirstEarth);
+    EXPECT_EQ(std::ranges::count(speaker.Playing(), "mine_weapon_big_dynamite"), 1);
+    EXPECT_GT(std::ranges::count(speaker.Playing(), "mine_crash"), 0);
+}
+
+TEST_F(DiggingTest, TheDynamiteFingerFindsTheHoleThatThePlayerDug) {
+    TutorialUtils::SetStepIndexTutor(TutorStep::Mine, 1);
+    OpenWith(REGULAR);
+    Pick();
+    RunFor(2.15f);
+    EXPECT_TRUE(_slot->Contains(_game->GetNode().Find("finger_dynamite")->Position()));
+}
+
 TEST_F(DiggingTest, ThePlantsAreSilentWhileTheWindowIsOpen) {
     MineUtils::SetLvlBuildings(MINE_BUILDING_TYPE::MINE_FIRST_PLANT, 1);
     const Ref machinery = Make(R"(<node template="mine/yard"/>)").GetInChildren<AudioSource>();
@@ -186,6 +216,26 @@ TEST_F(DiggingTest, APrizeIsCreditedOnceWhenItLands) {
     RunFor(2);
     Restart();
     EXPECT_EQ(ChestUtils::GetCountChests(CHEST_TYPE::RARE), 1);
+}
+
+TEST_F(DiggingTest, AProductOfAnIdleLocationIsAHandfulThatClinksIntoTheCart) {
+    OpenWith(PRODUCT_C);
+    const Loudspeaker speaker;
+    Pick();
+    const std::string label = Scene::Find<MineTreasure>()->GetNode().GetInChildren<Label>()->Text();
+    RunFor(1.1f);
+    const double amount = GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_C);
+    EXPECT_GE(amount, 15);
+    EXPECT_LE(amount, 46);
+    EXPECT_EQ(label, "X" + std::to_string(Saturate<int>(amount)));
+    EXPECT_EQ(std::ranges::count(speaker.Played(), "click"), 1);
+}
+
+TEST_F(DiggingTest, APrizeCanDropStraightDown) {
+    const Ref prize = Make<MineTreasure>(R"(<node template="digging/treasure" at="1 2"/>)");
+    prize->DropDown();
+    RunFor(0.35f);
+    EXPECT_EQ(prize->GetNode().LocalPosition(), Vec2(1, -0.25f));
 }
 
 TEST_F(DiggingTest, APrizeInFlightBehindAClosedWindowSurvivesAQuit) {
