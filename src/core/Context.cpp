@@ -6,6 +6,7 @@
 #include "core/audio/MusicPlayer.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/cloud/SavingHalper.h"
+#include "core/config/NotificationSwitch.h"
 #include "core/delay/DelayedCallback.h"
 #include "engine/scene/Application.h"
 #include "engine/services/Notifications.h"
@@ -55,6 +56,7 @@ void Context::Start() {
 }
 
 void Context::CreateNotification(std::string title, std::string body, Ticks deliveryTime) {
+    if (!NotificationSwitch::IsOn()) return;
     const Ticks today = Clock::LocalNow() / kTicksPerDay * kTicksPerDay;
     if (deliveryTime >= today + kNightBegins && deliveryTime <= today + kNightEnds) deliveryTime = today + kMorning;
     Services::notifications->Schedule({std::move(title), std::move(body), deliveryTime});

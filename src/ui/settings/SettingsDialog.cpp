@@ -8,6 +8,7 @@
 #include "core/bus/Messenger.h"
 #include "core/cloud/GameStateUtils.h"
 #include "core/cloud/SavingHalper.h"
+#include "core/config/NotificationSwitch.h"
 #include "core/config/ServicesSetup.h"
 #include "core/delay/DelayedCallback.h"
 #include "core/social/GameServicesHandler.h"
@@ -16,6 +17,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/content/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Notifications.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -32,7 +34,6 @@ namespace {
 const ComponentTypes<SettingsDialog, SettingsButton> kTypes;
 
 constexpr char kLanguageKey[] = "language";
-constexpr char kNotificationsKey[] = "notification_value";
 constexpr char kMachineSliderKey[] = "MachineSliderType";
 constexpr int kPlainMachineSlider = 1;
 constexpr int kTiledMachineSlider = 2;
@@ -112,7 +113,7 @@ void SettingsDialog::Start() {
     _machine_slider_type_toggle->SetOn(Preferences::GetInt(kMachineSliderKey, kTiledMachineSlider) ==
                                        kTiledMachineSlider);
     _machine_slider_type_toggle->OnValueChanged.Add(this, MachineTiledSliderActivate);
-    _notificationToggle->SetChecked(Preferences::GetInt(kNotificationsKey, 1) != 0);
+    _notificationToggle->SetChecked(NotificationSwitch::IsOn());
     _languageName->SetText(Localization::Language());
     WireVolumes();
     WireButtons();
@@ -196,7 +197,9 @@ void SettingsDialog::MachineTiledSliderActivate(bool state) {
 }
 
 void SettingsDialog::ToggleNotifications() {
-    Preferences::SetInt(kNotificationsKey, _notificationToggle->IsChecked() ? 0 : 1);
+    const bool wasOn = _notificationToggle->IsChecked();
+    NotificationSwitch::Set(!wasOn);
+    if (wasOn) Services::notifications->CancelAll();
 }
 
 void SettingsDialog::SignIn() {

@@ -145,6 +145,12 @@ TEST_F(StartupTest, RemindersKeepOutOfTheComingNightAndAreCancelledByAStart) {
     EXPECT_TRUE(FakeNotifications::pending.empty());
 }
 
+TEST_F(StartupTest, NoReminderIsScheduledWhileTheyAreSwitchedOff) {
+    Preferences::SetInt("notification_value", 0);
+    Context::CreateNotification("title", "body", Clock::LocalNow() + kTicksPerHour);
+    EXPECT_TRUE(FakeNotifications::pending.empty());
+}
+
 TEST_F(StartupTest, ASceneControllerHearsTheBackKey) {
     struct QuittingScene final : CommonScene {
         void OnBackKey() override { Quit(); }
