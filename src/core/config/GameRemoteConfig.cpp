@@ -1,6 +1,7 @@
 #include "core/config/GameRemoteConfig.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/base/Log.h"
 
@@ -30,6 +31,7 @@ constexpr int kOceanEvent = 0;
 constexpr int kAsteroidEvent = 1;
 
 bool initialized = false;
+std::map<RemoteConfigs, std::int64_t> overrides;
 
 }  // namespace
 
@@ -51,8 +53,13 @@ void Initialize() {
 
 std::int64_t GetConfigValue(RemoteConfigs remoteConfigs) {
     if (!initialized) Log::Warning("Не проинициализирован Dictionary Remote Config");
+    if (const auto found = overrides.find(remoteConfigs); found != overrides.end()) return found->second;
     const auto entry = std::ranges::find(listCfg, remoteConfigs, &Cfg::_cfgType);
     return entry != listCfg.end() ? entry->_value : 0;
+}
+
+void Override(RemoteConfigs key, std::int64_t value) {
+    overrides[key] = value;
 }
 
 }  // namespace ferrowind::GameRemoteConfig

@@ -46,6 +46,8 @@ void Initialize();
 
 /// 0 for a key that has no built-in value.
 std::int64_t GetConfigValue(RemoteConfigs remoteConfigs);
+/// Replaces a built-in value until the process ends, to try a variant out.
+void Override(RemoteConfigs key, std::int64_t value);
 
 }  // namespace GameRemoteConfig
 }  // namespace ferrowind

@@ -1,3 +1,4 @@
+#include "core/config/GameRemoteConfig.h"
 #include "engine/ui/Label.h"
 #include "progression/shop/AcquirePack.h"
 #include "progression/shop/NoAdsEditions.h"
@@ -53,6 +54,47 @@ TEST_F(ShopTest, NoAdsOfferStaysOpenWithoutItsButton) {
     EXPECT_TRUE(PremiumPurchaseUtils::IsPurchased(NO_ADS));
     EXPECT_TRUE(offer->Visible());
     EXPECT_FALSE(offer->GetNode().Find("buy")->Active());
+}
+
+TEST_F(ShopTest, TheTicketEditionOfACardGivesTicketsAndLeavesTheAdverts) {
+    constexpr std::tuple<RemoteConfigs, std::string_view, PREMIUM_PURCHASE_TYPE> kCards[] = {
+        {RemoteConfigs::vip_pass_type, "vip", VIP},
+        {RemoteConfigs::gold_drones_type, "drones", GOLD_DRONES},
+        {RemoteConfigs::suit_super_type, "costume", SUIT_SUPER},
+    };
+    for (const auto& [setting, name, pack] : kCards) {
+        SCOPED_TRACE(name);
+        GameRemoteConfig::Override(setting, 1);
+        const Ref card = Hub().ShowPremiumDialog("", PREMIUM_DIALOG_TYPE::NONE)->GetNode().Find(name);
+        RunFor(1);
+        EXPECT_TRUE(card->Find("with_tickets")->Active());
+        EXPECT_FALSE(card->Find("with_no_ads")->Active());
+        card->Find("buy")->Require<Button>().Click();
+        RunFor(1);
+        EXPECT_TRUE(PremiumPurchaseUtils::IsPurchased(pack));
+    }
+    EXPECT_EQ(Save().GetLong("FREE_REWARD_TICKETS"), 15);
+    EXPECT_FALSE(PremiumPurchaseUtils::IsActiveNoADS());
+}
+
+TEST_F(ShopTest, TheVipOfferHasATicketEditionToo) {
+    GameRemoteConfig::Override(RemoteConfigs::vip_pass_type, 1);
+    const Ref offer = Hub().ShowOfferDialogVip();
+    const Ref pack = offer->GetNode().Find("vip_pack");
+    EXPECT_TRUE(pack->Find("tickets")->Active());
+    EXPECT_FALSE(pack->Find("no_ads")->Active());
+    Click(*offer, "buy");
+    EXPECT_EQ(Save().GetLong("PREMIUM_PURCHASED_VIP_TICKETS"), 1);
+    EXPECT_FALSE(PremiumPurchaseUtils::IsActiveNoADS());
+}
+
+TEST_F(ShopTest, AWeekWithoutAdvertsCanBeTakenAgain) {
+    GameRemoteConfig::Override(RemoteConfigs::no_ads_type, 4);
+    const Ref offer = Hub().ShowNoInterDialog();
+    Click(*offer, "buy");
+    RunFor(1);
+    EXPECT_TRUE(PremiumPurchaseUtils::GetSkippedInterstitialState());
+    EXPECT_TRUE(offer->GetNode().Find("buy")->Active());
 }
 
 TEST_F(ShopTest, AnOfferMovesLaterDialogsToTheUpperCanvas) {
