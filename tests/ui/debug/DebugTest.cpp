@@ -2,6 +2,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
+#include "locations/mine/MineUtils.h"
+#include "state/character/CharacterUtils.h"
+#include "state/chests/ChestUtils.h"
+#include "state/energy/EnergyUtils.h"
 #include "state/map/LocationUtils.h"
 #include "state/map/MapUtils.h"
 #include "state/wallet/GameUtils.h"
@@ -18,6 +22,33 @@ using DebugTest = HubTest;
 TEST_F(DebugTest, DiamondsStopAtTheLargestNumber) {
     Cheats::AppendDiamond(30);
     EXPECT_EQ(GameUtils::GetDiamond(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(DebugTest, EachButtonAddsToItsOwnStock) {
+    using Stock = std::function<double()>;
+    const auto chests = [](CHEST_TYPE type) -> Stock { return std::bind_front(ChestUtils::GetCountChests, type); };
+    const auto tools = [](MineGameToolType type) -> Stock { return std::bind_front(MineUtils::GetCountTools, type); };
+    const std::tuple<std::string, Stock, double> buttons[] = {
+        {"Normal chest", chests(CHEST_TYPE::NORMAL), 1},
+        {"Unique chest", chests(CHEST_TYPE::UNIQUE), 1},
+        {"Rare chest", chests(CHEST_TYPE::RARE), 1},
+        {"Pickaxes +10", tools(MineGameToolType::PICK), 10},
+        {"Dynamite +10", tools(MineGameToolType::DYNAMITE), 10},
+        {"Bombs +10", tools(MineGameToolType::BOMB), 10},
+        {"Diamonds +1e2", GameUtils::GetDiamond, 100},
+        {"Experience +100", CharacterUtils::GetAccumulatedExperience, 100},
+        {"Storage +1 level", EnergyUtils::GetLVLEnergyStorage, 1},
+        {"Event products", [] { return GameUtils::GetProduct(PRODUCT_TYPE::PRODUCT_UNIQ); }, 1e60},
+    };
+    const Ref panel = Hub().ShowDebugDialog();
+    Step();
+    for (const auto& [caption, stock, gain] : buttons) {
+        const double before = stock();
+        for (Button* button : panel->GetNode().Find("actions")->GetAllInChildren<Button>()) {
+            if (button->GetNode().GetInChildren<Label>()->Text() == caption) button->Click();
+        }
+        EXPECT_EQ(stock() - before, gain) << caption;
+    }
 }
 
 TEST_F(DebugTest, OpeningTheMapLeavesOneJunglePlaceToBuy) {
