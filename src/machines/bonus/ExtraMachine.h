@@ -31,7 +31,7 @@ private:
     /// The file places it sunk; it works at a height of 0.
     Ref<Node> _graphic;
     Ref<Node> _button;
-    /// Looping motions of any kind.
+    /// Looping motions of any kind. A `DoMoveYoyo` swings in the world, so it would not rise with the graphic.
     std::vector<Ref<Component>> _littlePipeRibs;
     Ref<Animator> _animator;
     Ref<InfoPanelOnPlace> _infoPanelOnPlace;

@@ -5,6 +5,7 @@
 #include "core/bus/Messenger.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "locations/scenery/BezierAnimation.h"
 #include "machines/catalogue/MachineUtils.h"
 #include "machines/models/MainMachineAnimationController.h"
 #include "machines/production/MachineSliderController.h"

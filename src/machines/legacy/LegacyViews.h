@@ -7,6 +7,7 @@
 namespace ferrowind {
 
 class Animator;
+class BezierAnimation;
 class Skeleton;
 class SpriteRenderer;
 
@@ -64,8 +65,7 @@ public:
     Node* GetGraphic() const { return GetNode().Find("graphic"); }
 
 private:
-    /// The first component of its node, which moves that along a path.
-    Ref<Component> _bezierAnimation;
+    Ref<BezierAnimation> _bezierAnimation;
     std::vector<Ref<Animator>> _animators;
     std::vector<Ref<Node>> _effects;
 };
