@@ -48,8 +48,8 @@ bool HasOffers(LOCATION_TYPE location) {
 }  // namespace
 
 void BottomInfoPanel::Describe(Fields& fields) {
-    fields.Required("_multiplierMainController", _multiplierMainController);
-    fields.Required("_dropdownMultiplier", _dropdownMultiplier);
+    fields.Optional("_multiplierMainController", _multiplierMainController);
+    fields.Optional("_dropdownMultiplier", _dropdownMultiplier);
     fields.Optional("_buttonsBonus", _buttonsBonus);
 }
 
@@ -63,6 +63,7 @@ void BottomInfoPanel::Start() {
 }
 
 void BottomInfoPanel::CheckExtensionUtils() {
+    if (!_multiplierMainController || !_dropdownMultiplier) return;
     using enum LOCATION_TYPE;
     switch (GameUtils::CurrentLocation) {
         case DESERT:

@@ -36,6 +36,7 @@ private:
     Routine SpawnRandomBonus();
     void OfferOne() const;
 
+    /// The mine has the offers without these two.
     Ref<Node> _multiplierMainController;
     Ref<Node> _dropdownMultiplier;
     std::vector<Ref<BonusButtonActivate>> _buttonsBonus;
