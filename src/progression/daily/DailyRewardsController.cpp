@@ -79,9 +79,7 @@ void DailyRewardsController::Describe(Fields& fields) {
 void DailyRewardsController::ShowDailyRewardsIfAvailable(Node& parent) const {
     const auto hub = FerrowindDialogsContainer::InScene();
     if (!hub || (!debug && !DailyRewardsUtils::IsRewardAvailable())) return;
-    if (auto* dialog = dynamic_cast<DailyRewardsDialog*>(hub->ShowDailyRewardsDialog(parent))) {
-        dialog->Initialize(debug ? debugDay : DailyRewardsUtils::GetDay(), TakeRewards);
-    }
+    hub->ShowDailyRewardsDialog(parent)->Initialize(debug ? debugDay : DailyRewardsUtils::GetDay(), TakeRewards);
 }
 
 }  // namespace ferrowind

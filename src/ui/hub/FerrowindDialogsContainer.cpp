@@ -23,35 +23,35 @@ Ref<FerrowindDialogsContainer> FerrowindDialogsContainer::InScene() {
 void FerrowindDialogsContainer::Describe(Fields& fields) {
     DialogsContainer::Describe(fields);
     fields.Required("_tutorParrent", _tutorParrent);
-    fields.Optional("_noMoneyDialog", _noMoneyDialog);
-    fields.Optional("_exitDialog", _exitDialog);
-    fields.Optional("_passiveIncomeDialog", _passiveIncomeDialog);
-    fields.Optional("_reviewDialog", _reviewDialog);
-    fields.Optional("_debugDialog", _debugDialog);
-    fields.Optional("_upgradeMainMachineDialog", _upgradeMainMachineDialog);
-    fields.Optional("_upgradeSecondaryMachinesDialog", _upgradeSecondaryMachinesDialog);
-    fields.Optional("_upgradeLVLDialog", _upgradeLVLDialog);
-    fields.Optional("_tasksStatsDialog", _tasksStatsDialog);
-    fields.Optional("_openChestDialog", _openChestDialog);
-    fields.Optional("_dailyRewardsDialog", _dailyRewardsDialog);
-    fields.Optional("_eventRewardDialog", _eventRewardDialog);
+    fields.Required("_noMoneyDialog", _noMoneyDialog);
+    fields.Required("_exitDialog", _exitDialog);
+    fields.Required("_passiveIncomeDialog", _passiveIncomeDialog);
+    fields.Required("_reviewDialog", _reviewDialog);
+    fields.Required("_debugDialog", _debugDialog);
+    fields.Required("_upgradeMainMachineDialog", _upgradeMainMachineDialog);
+    fields.Required("_upgradeSecondaryMachinesDialog", _upgradeSecondaryMachinesDialog);
+    fields.Required("_upgradeLVLDialog", _upgradeLVLDialog);
+    fields.Required("_tasksStatsDialog", _tasksStatsDialog);
+    fields.Required("_openChestDialog", _openChestDialog);
+    fields.Required("_dailyRewardsDialog", _dailyRewardsDialog);
+    fields.Required("_eventRewardDialog", _eventRewardDialog);
     fields.Optional("_dialogMachineUpgradesTasks", _dialogMachineUpgradesTasks);
     fields.Optional("_specialOfferEventProducts", _specialOfferEventProducts);
-    fields.Optional("_startGameEventDialog", _startGameEventDialog);
-    fields.Optional("_premiumDialogInCanvas", _premiumDialogInCanvas);
-    fields.Optional("_premiumPrizeDialog", _premiumPrizeDialog);
-    fields.Optional("_offerVipDialog", _offerVipDialog);
-    fields.Optional("_offerNoInterDialog", _offerNoInterDialog);
-    fields.Optional("_nuclearStationsDialog", _nuclearStationsDialog);
-    fields.Optional("_nuclearStationsDialogLittle", _nuclearStationsDialogLittle);
-    fields.Optional("_blackMarketDialog", _blackMarketDialog);
-    fields.Optional("_blackMarketDialogLittle", _blackMarketDialogLittle);
-    fields.Optional("_nuclearUpgradeDialog", _nuclearUpgradeDialog);
-    fields.Optional("_addFloorDialog", _addFloorDialog);
-    fields.Optional("_towerStatsDialog", _towerStatsDialog);
-    fields.Optional("_upgradeRobotDialog", _upgradeRobotDialog);
-    fields.Optional("_constructorDialog", _constructorDialog);
-    fields.Optional("_mineUpgradeDialog", _mineUpgradeDialog);
+    fields.Required("_startGameEventDialog", _startGameEventDialog);
+    fields.Required("_premiumDialogInCanvas", _premiumDialogInCanvas);
+    fields.Required("_premiumPrizeDialog", _premiumPrizeDialog);
+    fields.Required("_offerVipDialog", _offerVipDialog);
+    fields.Required("_offerNoInterDialog", _offerNoInterDialog);
+    fields.Required("_nuclearStationsDialog", _nuclearStationsDialog);
+    fields.Required("_nuclearStationsDialogLittle", _nuclearStationsDialogLittle);
+    fields.Required("_blackMarketDialog", _blackMarketDialog);
+    fields.Required("_blackMarketDialogLittle", _blackMarketDialogLittle);
+    fields.Required("_nuclearUpgradeDialog", _nuclearUpgradeDialog);
+    fields.Required("_addFloorDialog", _addFloorDialog);
+    fields.Required("_towerStatsDialog", _towerStatsDialog);
+    fields.Required("_upgradeRobotDialog", _upgradeRobotDialog);
+    fields.Required("_constructorDialog", _constructorDialog);
+    fields.Required("_mineUpgradeDialog", _mineUpgradeDialog);
 }
 
 void FerrowindDialogsContainer::OnEnable() {
@@ -65,7 +65,6 @@ void FerrowindDialogsContainer::ToggleExitDialog() {
 }
 
 Dialog* FerrowindDialogsContainer::Open(const Template& dialog, Node& parent, Depth depth) {
-    if (!dialog) return nullptr;
     auto& opened = Instantiate<Dialog>(dialog, &parent);
     if (depth == Depth::Back) opened.GetNode().SetSiblingIndex(0);
     opened.Show(parent);
@@ -82,7 +81,7 @@ void FerrowindDialogsContainer::SendFirebaseEvent(std::string_view eventType, st
 
 Dialog* FerrowindDialogsContainer::ShowNoMoneyDialog(Action action, double price, bool isOnlyDiamond) {
     auto* dialog = Open<NoMoneyDialog>(_noMoneyDialog);
-    if (dialog) dialog->UpdateViewDialog(std::move(action), price, isOnlyDiamond);
+    dialog->UpdateViewDialog(std::move(action), price, isOnlyDiamond);
     return dialog;
 }
 
@@ -105,7 +104,7 @@ Dialog* FerrowindDialogsContainer::ShowDebugDialog() {
 Dialog* FerrowindDialogsContainer::ShowUpgradeMachinesDialog(MACHINE_TYPE type) {
     if (type == MACHINE_TYPE::MAIN_MACHINE_DESERT_001) return Open(_upgradeMainMachineDialog);
     auto* dialog = Open<UpgradeSecondaryMachinesDialog>(_upgradeSecondaryMachinesDialog);
-    if (dialog) dialog->ShowCurrentMachine(type);
+    dialog->ShowCurrentMachine(type);
     return dialog;
 }
 

@@ -12,6 +12,8 @@
 
 namespace ferrowind {
 
+class DailyRewardsDialog;
+
 /// The dialog hub: every dialog of the game is opened here, past the stack of the base class. A `place` says for
 /// analytics where the player came from. A method gives null when it opens nothing.
 class FerrowindDialogsContainer final : public DialogsContainer {
@@ -35,8 +37,9 @@ public:
     Dialog* ShowTasksStatsDialog(bool showStats, bool showChest);
     Dialog* ShowChestDialog(CHEST_TYPE type);
     Dialog* ShowOpenChest() { return ShowChestDialog(CHEST_TYPE::RARE); }
-    Dialog* ShowDailyRewardsDialog(Node& parent);
+    DailyRewardsDialog* ShowDailyRewardsDialog(Node& parent);
     Dialog* ShowEventReward();
+    /// A hub may go without these two.
     Dialog* ShowDialogMachineUpgradesEvents();
     Dialog* ShowDialogOfferEventsProduct();
     /// Once for each event in a saved game.
@@ -80,7 +83,7 @@ private:
 
     template <class T = Dialog>
     T* Open(const Template& dialog, Depth depth = Depth::Front) const {
-        return dynamic_cast<T*>(Open(dialog, *_parentRectTransform, depth));
+        return &Open(dialog, *_parentRectTransform, depth)->template Require<T>();
     }
 
     static void HideAllDialogs();

@@ -1,6 +1,7 @@
 #include "core/analytics/AnalyticsVocabulary.h"
 #include "progression/character/LvlDialogUpgrade.h"
 #include "progression/chests/OpenChestDialog.h"
+#include "progression/daily/DailyRewardsDialog.h"
 #include "progression/events/EventUtils.h"
 #include "progression/events/StartGameEventDialog.h"
 #include "progression/profile/TasksStatsDialog.h"
@@ -10,7 +11,6 @@ namespace ferrowind {
 
 Dialog* FerrowindDialogsContainer::ShowUpgradeLVLDialog(bool isStatsMenu, std::int64_t lvl) {
     auto* dialog = Open<LvlDialogUpgrade>(_upgradeLVLDialog);
-    if (!dialog) return nullptr;
     dialog->InitializeDialog(lvl);
     if (isStatsMenu) dialog->SetActiveStatsMenu();
     return dialog;
@@ -18,7 +18,6 @@ Dialog* FerrowindDialogsContainer::ShowUpgradeLVLDialog(bool isStatsMenu, std::i
 
 Dialog* FerrowindDialogsContainer::ShowTasksStatsDialog(bool showStats, bool showChest) {
     auto* dialog = Open<TasksStatsDialog>(_tasksStatsDialog);
-    if (!dialog) return nullptr;
     if (showStats) {
         dialog->ShowStats();
     } else if (showChest) {
@@ -31,12 +30,12 @@ Dialog* FerrowindDialogsContainer::ShowTasksStatsDialog(bool showStats, bool sho
 
 Dialog* FerrowindDialogsContainer::ShowChestDialog(CHEST_TYPE type) {
     auto* dialog = Open<OpenChestDialog>(_openChestDialog);
-    if (dialog) dialog->InitializeDialog(type);
+    dialog->InitializeDialog(type);
     return dialog;
 }
 
-Dialog* FerrowindDialogsContainer::ShowDailyRewardsDialog(Node& parent) {
-    return Open(_dailyRewardsDialog, parent);
+DailyRewardsDialog* FerrowindDialogsContainer::ShowDailyRewardsDialog(Node& parent) {
+    return &Open(_dailyRewardsDialog, parent)->Require<DailyRewardsDialog>();
 }
 
 Dialog* FerrowindDialogsContainer::ShowEventReward() {
@@ -44,17 +43,16 @@ Dialog* FerrowindDialogsContainer::ShowEventReward() {
 }
 
 Dialog* FerrowindDialogsContainer::ShowDialogMachineUpgradesEvents() {
-    return Open(_dialogMachineUpgradesTasks);
+    return _dialogMachineUpgradesTasks ? Open(_dialogMachineUpgradesTasks) : nullptr;
 }
 
 Dialog* FerrowindDialogsContainer::ShowDialogOfferEventsProduct() {
-    return Open(_specialOfferEventProducts);
+    return _specialOfferEventProducts ? Open(_specialOfferEventProducts) : nullptr;
 }
 
 Dialog* FerrowindDialogsContainer::ShowStartGameEventDialog(GAME_EVENT_TYPE gameEventType) {
     if (EventUtils::IsShown(gameEventType)) return nullptr;
     auto* dialog = Open<StartGameEventDialog>(_startGameEventDialog);
-    if (!dialog) return nullptr;
     dialog->Setup(gameEventType);
     EventUtils::MarkShown(gameEventType);
     return dialog;

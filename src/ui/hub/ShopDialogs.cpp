@@ -19,14 +19,14 @@ std::string_view OfferEventName(PREMIUM_PURCHASE_TYPE type) {
 
 Dialog* FerrowindDialogsContainer::ShowPremiumDialog(std::string_view place, PREMIUM_DIALOG_TYPE type) {
     auto* dialog = Open<PremiumDialog>(_premiumDialogInCanvas);
-    if (dialog) dialog->ActivPremiumDialog(type, true);
+    dialog->ActivPremiumDialog(type, true);
     SendFirebaseEvent(FirebaseEvents::UiPremshopShow, place);
     return dialog;
 }
 
 Dialog* FerrowindDialogsContainer::ShowPremiumPrizeDialog(PREMIUM_PURCHASE_TYPE type) {
     auto* dialog = Open<PremiumPrizeDialog>(_premiumPrizeDialog);
-    if (dialog) dialog->UpdateViewDialog(type);
+    dialog->UpdateViewDialog(type);
     return dialog;
 }
 
@@ -36,7 +36,7 @@ Dialog* FerrowindDialogsContainer::ShowOfferVipDialog(PREMIUM_PURCHASE_TYPE type
         AnalyticsUtils::SendGameEvent(AnalyticsUtils::EVENT_TYPE::SHOW_START_PACK_DIALOG);
     }
     auto* dialog = Open<OfferVIPDialog>(_offerVipDialog);
-    if (dialog) dialog->UpdateViewDialog(type);
+    dialog->UpdateViewDialog(type);
     SendFirebaseEvent(OfferEventName(type), place);
     return dialog;
 }

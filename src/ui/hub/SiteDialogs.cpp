@@ -32,7 +32,7 @@ Dialog* FerrowindDialogsContainer::ShowAddFloorDialogDialog() {
 
 Dialog* FerrowindDialogsContainer::ShowTowerStatsDialog(int indexFllor) {
     auto* dialog = Open<TowerStatsDialog>(_towerStatsDialog, Depth::Back);
-    if (dialog) dialog->UpdateViewDialog(indexFllor);
+    dialog->UpdateViewDialog(indexFllor);
     AnalyticsUtils::SendEvent(FirebaseEvents::UiOfficeFloorDetailsShow, {{EventParameters::Id, indexFllor}});
     return dialog;
 }
@@ -44,8 +44,11 @@ Dialog* FerrowindDialogsContainer::ShowUpgradeRobotDialog() {
 Dialog* FerrowindDialogsContainer::ShowConstructorDialog(CONSTRUCTOR_ITEM_TYPE itemType, CONSTRUCTOR_PART_TYPE partType,
                                                          bool addNewPart) {
     auto* dialog = Open<ConstructorDialog>(_constructorDialog);
-    if (!dialog) return nullptr;
-    addNewPart ? dialog->ShowDialogAddNewPart(itemType, partType) : dialog->ShowDialog(itemType, partType);
+    if (addNewPart) {
+        dialog->ShowDialogAddNewPart(itemType, partType);
+    } else {
+        dialog->ShowDialog(itemType, partType);
+    }
     return dialog;
 }
 

@@ -16,7 +16,7 @@ class DailyRewardsTest : public HubTest {
 protected:
     DailyRewardsTest() {
         Context::AdsHelper->InitAds(true);
-        _dialog = dynamic_cast<DailyRewardsDialog*>(Hub().ShowDailyRewardsDialog(DialogPool()));
+        _dialog = Hub().ShowDailyRewardsDialog(DialogPool());
         _dialog->Initialize(2, [this](int day) { _paid.push_back(day); });
         RunFor(1.5f);
     }
