@@ -10,11 +10,13 @@
 namespace ferrowind {
 namespace {
 
-const ComponentTypes<CanvasResizer, SafeAreaTopResizer> kTypes;
+const ComponentTypes<CanvasResizer, SafeAreaTopResizer, FacingRows> kTypes;
 
 /// This family of phones has a notch, but reports no inset.
 constexpr std::string_view kUnreportedNotchModel = "ane-";
 constexpr float kUnreportedNotchShift = -85;
+
+constexpr float kGapBetweenRows = 8;
 
 }  // namespace
 
@@ -39,6 +41,18 @@ float SafeAreaTopResizer::Shift(std::string_view deviceModel, float topInset) {
 void SafeAreaTopResizer::Start() {
     const LaunchOptions& device = Application::Options();
     GetNode().SetAnchoredPosition({0, GetNode().AnchoredPosition().y + Shift(device.deviceModel, device.topInset)});
+}
+
+void FacingRows::Describe(Fields& fields) {
+    fields.Required("_left", _left);
+    fields.Required("_right", _right);
+}
+
+void FacingRows::LateUpdate() {
+    const float room = _right->LocalPosition().x - _left->LocalPosition().x;
+    const float scale = std::min(1.0f, room / (_left->Size().x + kGapBetweenRows + _right->Size().x));
+    _left->SetScale(scale);
+    _right->SetScale(scale);
 }
 
 }  // namespace ferrowind

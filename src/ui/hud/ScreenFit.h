@@ -30,4 +30,16 @@ private:
     void Start() override;
 };
 
+/// Shrinks two rows alike whenever they would meet. They are siblings, and each has its pivot at its outer end.
+class FacingRows final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void LateUpdate() override;
+
+    Ref<Node> _left;
+    Ref<Node> _right;
+};
+
 }  // namespace ferrowind
