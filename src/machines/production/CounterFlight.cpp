@@ -13,6 +13,7 @@ constexpr float kLongWay = 10;
 constexpr float kMostHaste = 1.5f;
 constexpr float kSwell = 1.5f;
 constexpr float kArrivalFactor = 45;
+constexpr float kEdgeMargin = 0.4f;
 
 }  // namespace
 
@@ -29,15 +30,15 @@ Vec2 ArrivalScale(const Node& counter) {
     return counter.WorldScale() * kArrivalFactor;
 }
 
-float RoomySide(const Node& counter) {
-    return counter.Position().x > Camera::View().Centre().x ? -1 : 1;
+float Beside(const Node& counter, float offset) {
+    return std::min(counter.Position().x + offset, Camera::View().max.x - kEdgeMargin);
 }
 
 Sequence Arc(Node& icon, const Node& counter, float seconds) {
     const Vec2 goal = counter.Position();
     const float half = seconds / 2;
-    const float swing = RoomySide(counter) * glm::distance(icon.Position(), goal) / 3;
-    const Tween swingOut = Tweens::MoveX(icon, goal.x + swing, half);
+    const float swing = glm::distance(icon.Position(), goal) / 3;
+    const Tween swingOut = Tweens::MoveX(icon, Beside(counter, swing), half);
     swingOut.SetEase(Ease::OutCubic).OnComplete([&icon, goal, half] {
         Tweens::MoveX(icon, goal.x, half).SetEase(Ease::InCubic);
     });

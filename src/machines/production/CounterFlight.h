@@ -18,10 +18,10 @@ float Seconds(const Node& icon, const Node& counter, float longest);
 /// The scale at which an icon matches the counter's own.
 Vec2 ArrivalScale(const Node& counter);
 
-/// 1 for the right and -1 for the left: the side of the counter on which a flight stays in view.
-float RoomySide(const Node& counter);
+/// The x that lies `offset` to the right of the counter, or as far as an icon can go and stay in view.
+float Beside(const Node& counter, float offset);
 
-/// Swings out to that side while growing, and back in to the counter. It ends with the icon.
+/// Swings out to the right while growing, and back in to the counter. It ends with the icon.
 Sequence Arc(Node& icon, const Node& counter, float seconds);
 
 }  // namespace CounterFlight

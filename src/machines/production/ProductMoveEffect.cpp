@@ -31,7 +31,7 @@ constexpr float kPulseLead = 0.05f;
 
 constexpr float kHopSeconds = 0.1f;
 constexpr float kSwellBeforeBurst = 1.5f;
-/// How far beside the counter each half of a burst drifts, toward its roomy side.
+/// How far to the right of the counter each half of a burst drifts.
 constexpr float kNearDrift = -0.7f;
 constexpr float kFarDrift = 3;
 
@@ -96,7 +96,7 @@ Sequence ProductMoveEffect::FlyHalf(Node& icon, float drift, float seconds) {
     const Vec2 goal = _counter->Position();
     const Sequence flight(&icon);
     flight.Insert(0, Tweens::MoveY(icon, goal.y, seconds))
-        .Insert(0, Tweens::MoveX(icon, goal.x + drift * CounterFlight::RoomySide(*_counter), seconds / 4))
+        .Insert(0, Tweens::MoveX(icon, CounterFlight::Beside(*_counter, drift), seconds / 4))
         .Insert(0, Tweens::Scale(icon, CounterFlight::ArrivalScale(*_counter), seconds / 2))
         .Insert(0, Tweens::Rotate(icon, 0, seconds))
         .Insert(seconds / 2, Tweens::MoveX(icon, goal.x, seconds * 3 / 4))

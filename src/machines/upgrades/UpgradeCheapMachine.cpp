@@ -2,6 +2,7 @@
 
 #include "core/audio/PlaySound.h"
 #include "core/bus/Messenger.h"
+#include "engine/base/Numbers.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
@@ -53,7 +54,7 @@ void UpgradeCheapMachine::FindFirstCheapMachine() {
     _currentMachineIcon->SetSprite(machine.IsMain() ? _mainMachineSetup->GetMachineIconMain(nextLevel)
                                                     : _secondaryMachineSetup->GetMachineIconMain(machine.GetSubType()));
     _lvlMachine->SetText(std::to_string(nextLevel));
-    _priceText->SetText(TextUtils::FormatShort(_choice.price));
+    _priceText->SetText(TextUtils::FormatShort(RoundHalfEven(_choice.price)));
 }
 
 void UpgradeCheapMachine::BuyUpgrade() {

@@ -20,7 +20,7 @@
 namespace ferrowind {
 namespace {
 
-const ComponentTypes<UpgradeMachineElement> kTypes;
+const ComponentTypes<UpgradeMachineElement, MachineModelIconEffect> kTypes;
 
 constexpr int kLastGeneration = 2;
 
@@ -115,10 +115,15 @@ void UpgradeMachineElement::SetSecondaryMachine(const SecondaryMachine& secondar
 }
 
 void UpgradeMachineElement::Refresh(bool animateSlider) {
+    InitializeLevelRewards();
     ShowMachine();
     UpgradeViewElement();
     UpdatePriceUpgrade();
     PreviewLevels(animateSlider);
+}
+
+void UpgradeMachineElement::InitializeLevelRewards() {
+    _nearestLVLUpdate = MachinePurchase::NearestRewardLevel(*_secondaryMachine);
 }
 
 void UpgradeMachineElement::ShowMachine() {
@@ -179,8 +184,7 @@ void UpgradeMachineElement::RefreshButton() {
 }
 
 void UpgradeMachineElement::PreviewLevels(bool animate) {
-    _prizeSlider->SetPreviewLvl(MachinePurchase::NearestRewardLevel(*_secondaryMachine),
-                                _secondaryMachine->GetDisplayedLVL(), _appendLevels, animate);
+    _prizeSlider->SetPreviewLvl(_nearestLVLUpdate, _secondaryMachine->GetDisplayedLVL(), _appendLevels, animate);
 }
 
 void UpgradeMachineElement::OnBalanceChanged() {
@@ -206,10 +210,10 @@ void UpgradeMachineElement::BuyUpgrade(bool isActivateButton) {
     After(kButtonRestSeconds, [this] { ActivateButton(); });
 
     const bool isFirstPurchase = machine.GetLVL() == 0;
-    const int milestone = MachinePurchase::NearestRewardLevel(machine);
+    const int milestone = _nearestLVLUpdate;
     MachinePurchase::Buy(Order());
     Refresh(true);
-    Celebrate(isFirstPurchase || MachinePurchase::NearestRewardLevel(machine) != milestone);
+    Celebrate(isFirstPurchase || _nearestLVLUpdate != milestone);
 }
 
 void UpgradeMachineElement::OfferDiamonds() {
@@ -253,6 +257,10 @@ void UpgradeMachineElement::Play(CanvasGroup& infoPanel, float positionY) {
     _sequence = sequence.Append(Tweens::Fade(infoPanel, 0, kHintFadeSeconds).SetEase(Ease::InCirc)).OnComplete([&hint] {
         hint.SetActive(false);
     });
+}
+
+void MachineModelIconEffect::OnDestroy() {
+    Tweens::Kill(&GetNode());
 }
 
 }  // namespace ferrowind

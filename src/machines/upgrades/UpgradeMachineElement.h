@@ -43,6 +43,7 @@ private:
     MachineOrder Order() const { return {GetCurrentMachineType(), _appendLevels, _dealPrice}; }
 
     void Refresh(bool animateSlider);
+    void InitializeLevelRewards();
     void ShowMachine();
     void UpgradeViewElement();
     void UpdatePriceUpgrade();
@@ -100,11 +101,19 @@ private:
     Ref<Button> _playInfoBonusPanelMaximumLevel;
 
     const SecondaryMachine* _secondaryMachine = nullptr;
+    /// The displayed level of the next milestone; 0 when all are taken.
+    int _nearestLVLUpdate = 0;
     bool _modeMaxUpgrade = false;
     /// The offer on the button.
     int _appendLevels = 1;
     double _dealPrice = 0;
     Tween _sequence;
+};
+
+/// Marks a row's picture of its machine, whose movements end with this component.
+class MachineModelIconEffect final : public Component {
+private:
+    void OnDestroy() override;
 };
 
 }  // namespace ferrowind

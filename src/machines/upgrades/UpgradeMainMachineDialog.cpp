@@ -5,6 +5,7 @@
 #include "core/audio/PlaySound.h"
 #include "core/bus/Messenger.h"
 #include "core/bus/Signals.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
 #include "engine/content/Setup.h"
 #include "engine/render/Image.h"
@@ -150,8 +151,8 @@ void UpgradeMainMachineDialog::UpdateViewDialog() {
 void UpgradeMainMachineDialog::ShowPrice() {
     const MachineOrder order = MachinePurchase::NextMainStep();
     _buttonBuyUpgrade->SetFaceSprite(_spritesButton[MachinePurchase::CanAfford(order) ? 0 : 1]);
-    _priceUpgradeMachine->SetText(TextUtils::FormatShort(order.price));
-    _currentMoneyText->SetText(TextUtils::FormatShort(GameUtils::GetMoney()));
+    _priceUpgradeMachine->SetText(TextUtils::FormatShort(RoundHalfEven(order.price)));
+    _currentMoneyText->SetText(TextUtils::FormatShort(RoundHalfEven(GameUtils::GetMoney())));
 }
 
 void UpgradeMainMachineDialog::ShowFigures(MainProgress progress) {

@@ -29,13 +29,17 @@ const ComponentTypes<UpgradeSecondaryMachinesDialog> kTypes;
 /// The rows before this one are in view without scrolling.
 constexpr int kFirstScrolledRow = 2;
 constexpr float kShrinkSeconds = 0.15f;
+/// From here on the digits of a rate would be too small to read in the header.
+constexpr double kShortRateFrom = 1e9;
 
 bool IsOnOcean() {
     return GameUtils::CurrentLocation == LOCATION_TYPE::OCEAN;
 }
 
 std::string Rate(double perSecond, std::string_view unitTerm) {
-    return fmt::format("{} {}", TextUtils::FormatFixed(perSecond, 1), Localization::Translate(unitTerm));
+    const bool isShort = perSecond >= kShortRateFrom;
+    const std::string figure = isShort ? TextUtils::FormatShort(perSecond) : TextUtils::FormatFixed(perSecond, 1);
+    return fmt::format("{} {}", figure, Localization::Translate(unitTerm));
 }
 
 }  // namespace

@@ -161,6 +161,28 @@ TEST_F(ProductionCycleTest, TheBarAndTheModelFollowAChangeOfGeneration) {
     EXPECT_EQ(Wallet(), kOutputC);
 }
 
+TEST_F(ProductionCycleTest, ASkeletonModelPlaysItsGenerationsClipAndGreysWithoutEnergy) {
+    Node& look = Make(R"(<node>
+        <MachineAnimationController _animationMachineType="SKELETON_ANIMATION" _skeletonAnimationMachine="model"
+                                    _highEnergyEffect="charged" _lowEnergyIcon="." _unsaturateEffect="."/>
+        <LowEnergyIcon _spriteRenderers="drained"/><UnsaturatedEffect/>
+        <node name="model">
+          <SortingGroup order="7"/><SpriteRenderer/>
+          <Skeleton><clip name="first" length="1"/><clip name="second" length="1"/></Skeleton>
+        </node>
+        <node name="charged"/><node name="drained"><SpriteRenderer/></node></node>)");
+    auto& controller = look.Require<MachineAnimationController>();
+    const auto& skeleton = *look.GetInChildren<Skeleton>();
+    controller.InitializeAnimation(MachineUtils::GetSecondaryMachine(MACHINE_DESERT_1b));
+    EXPECT_EQ(skeleton.CurrentClip(), "second");
+    EXPECT_EQ(controller.GetSortingLayerGraphic(), 7);
+    for (const auto& [energy, speed, grey] : {std::tuple{kLow, 0.0f, 1}, {kHigh, 1.5f, 0}, {kNormal, 1, 0}}) {
+        SetEnergy(energy);
+        EXPECT_EQ(skeleton.Speed(), speed);
+        EXPECT_EQ(skeleton.GetNode().Require<SpriteRenderer>().Greyscale(), grey);
+    }
+}
+
 TEST_F(ProductionCycleTest, AnEventCatchesUpOnceAndNeverBackwards) {
     GameUtils::CurrentLocation = LOCATION_TYPE::OCEAN;
     OwnMachine(MACHINE_OCEAN_2c);
@@ -251,6 +273,15 @@ TEST_F(ProductionCycleTest, AFlightReportsOnceWhenItEnds) {
     RunFor(0.4f);
     EXPECT_THAT(log.Heard(), ElementsAre(MessengerKeys::PRODUCT_CHANGED));
     EXPECT_EQ(Scene::Find<ProductMoveEffect>(), nullptr);
+}
+
+TEST_F(ProductionCycleTest, AFlightSwingsRightOfTheCounterAndStaysInView) {
+    Make(R"(<node tag="productTarget" at="2 12" scale="0.01"/>)");
+    Launch(PRODUCT_TYPE::PRODUCT_A);
+    const Node& icon = Scene::Find<ProductMoveEffect>()->GetNode().GetAllInChildren<SpriteRenderer>().back()->GetNode();
+    RunFor(0.35f);
+    EXPECT_GT(icon.Position().x, 3);
+    EXPECT_LT(icon.Position().x, 3.6f);
 }
 
 TEST_F(ProductionCycleTest, TheDroneEndsTheFlightsOfItsFirstSecond) {

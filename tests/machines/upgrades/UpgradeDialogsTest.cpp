@@ -109,6 +109,12 @@ TEST_F(UpgradeDialogsTest, TheOceansHeaderShowsTheEventProduct) {
     EXPECT_EQ(Named("balance").GetInChildren<Label>()->Text(), "321");
 }
 
+TEST_F(UpgradeDialogsTest, TheMainDialogRoundsTheMoneyHalfToEven) {
+    GameUtils::SetMoney(12.5);
+    Open(MAIN_MACHINE_DESERT_001);
+    EXPECT_EQ(Named("balance").GetInChildren<Label>()->Text(), "12");
+}
+
 TEST_F(UpgradeDialogsTest, TheMainBuyButtonStandsWhereTheTutorialPoints) {
     Open(MAIN_MACHINE_DESERT_001);
     EXPECT_NEAR(Named("buy").Position().x, 1.75f, 0.01f);
