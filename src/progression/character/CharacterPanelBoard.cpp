@@ -24,8 +24,11 @@ constexpr float kCloseSeconds = 1;
 constexpr float kCountSeconds = 1.5f;
 constexpr float kComplete = 100;
 
-bool IsTutorialFinished() {
-    return TutorialUtils::GetStepTutor() == TutorStep::FinishTutor;
+/// The tutorial keeps the board until its last earned reward has been taken.
+bool IsBoardFreeForTasks() {
+    const RewardsTutorial* reward = TutorialUtils::GetActiveTutorialReward();
+    const bool isRewardWaiting = reward && reward->State == TutorialRewardState::Waiting;
+    return TutorialUtils::GetStepTutor() == TutorStep::FinishTutor && !isRewardWaiting;
 }
 
 TASK_TYPE TaskLike(TaskProductType product) {
@@ -153,13 +156,13 @@ void UICharacterPanel::TutorCompletedMessenger() {
 
 void UICharacterPanel::UpdateTaskTutorSignal() {
     _currentRewardTutorial = TutorialUtils::GetActiveTutorialReward();
-    _tutorialRewardBoard->SetActive(!IsTutorialFinished());
-    _taskBoard->SetActive(IsTutorialFinished());
+    _tutorialRewardBoard->SetActive(!IsBoardFreeForTasks());
+    _taskBoard->SetActive(IsBoardFreeForTasks());
     SlideTo(*closedPosition, kSlideSeconds).OnComplete([this] { ShowNextOnBoard(); });
 }
 
 void UICharacterPanel::ShowNextOnBoard() {
-    if (IsTutorialFinished()) {
+    if (IsBoardFreeForTasks()) {
         _tutorialRewardBoard->SetActive(false);
         _taskBoard->SetActive(true);
         return Messenger::Broadcast(MessengerKeys::TASKS_REWARD_GET);
