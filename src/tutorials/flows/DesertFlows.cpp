@@ -127,11 +127,25 @@ Routine TutorDesertUpgradeMachine::UpgradeMachineToLevel2() {
     Report(FirebaseEvents::TutorMainMachineLvl2);
     FinishTask(MAIN_WAITING_UPGRADE_MAIN_MACHINE_MORE);
     OpenTask(MAIN_WAITING_PURCHASE_MACHINE_1);
+    // A replay from the start would ask for a level that the drill already has.
+    TutorialUtils::SetStepIndexTutor(TutorStep::UpgradeMainMachine, 2);
     Stage().CloseUpgradeMainMachineDialog();
     co_await Say(kBuyMachine);
 }
 
 Routine TutorDesertUpgradeMachine::WaitBuyMachine() {
+    if (MachineUtils::GetMachineLVL(MACHINE_TYPE::MACHINE_DESERT_1a) < 1) co_await AwaitMachinePurchase();
+    FinishTask(MAIN_WAITING_PURCHASE_MACHINE_1);
+    Messenger::Broadcast(MessengerKeys::ENERGY_MACHINE_CHANGED);
+
+    co_await Say(kNeedsEnergy);
+    OpenTask(ENERGY_WAITING_FULL);
+    SetMapButtonShown(true);
+    PointAtMap();
+    TutorialUtils::SetStepTutor(TutorStep::RefuleEnergy);
+}
+
+Routine TutorDesertUpgradeMachine::AwaitMachinePurchase() {
     LocationUtils::SetMachinePlaceState(MACHINE_SUB_TYPE::DESERT_1, MACHINE_PLACE_STATE::UNLOCKED);
     Messenger::Broadcast(MessengerKeys::MACHINE_PLACE_CHANGED);
     if (GameUtils::GetMoney() < kMachineGift) GameUtils::AppendMoney(kMachineGift, true);
@@ -143,14 +157,6 @@ Routine TutorDesertUpgradeMachine::WaitBuyMachine() {
     co_await Await<BuyFirstSecondaryMachineSignal>();
     Report(FirebaseEvents::TutorBuy2ndMachine);
     Stage().CloseUpgradeSecondaryMachineDialog();
-    FinishTask(MAIN_WAITING_PURCHASE_MACHINE_1);
-    Messenger::Broadcast(MessengerKeys::ENERGY_MACHINE_CHANGED);
-
-    co_await Say(kNeedsEnergy);
-    OpenTask(ENERGY_WAITING_FULL);
-    SetMapButtonShown(true);
-    PointAtMap();
-    TutorialUtils::SetStepTutor(TutorStep::RefuleEnergy);
 }
 
 std::optional<Routine> TutorUpgradeSecondaryMachine::GetStateTask(int state) {

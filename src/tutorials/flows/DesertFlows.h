@@ -18,6 +18,7 @@ class TutorDesertUpgradeMachine final : public BaseTutorial {
     Routine UpgradeMachine();
     Routine UpgradeMachineToLevel2();
     Routine WaitBuyMachine();
+    Routine AwaitMachinePurchase();
 };
 
 /// The new machine's product, the x2 boost and its first upgrade. Ends with the tower open on the map.

@@ -101,11 +101,12 @@ Routine TutorMine::WaitOpenChestDialog() {
     SetShown(Stage().buttonOpenChestDialog, true);
     const auto arrow = PointAt(Stage().buttonOpenChestDialogPosition, /*fromBelow=*/true);
     co_await Await<OpenChestDialogSignal>();
-    Hide(arrow);
 
+    // The arrow waits behind the dialog, for a player who closes it with the chest still shut.
     const auto highlight = HighlightInDialog(kChestButton);
     highlight->Follow(*Stage().ButtonOpenChestPosition);
     co_await Await<OpenChestSignal>();
+    Hide(arrow);
     Hide(highlight);
     TutorialUtils::SetStepIndexTutor(TutorStep::Mine, kPlantState);
 }

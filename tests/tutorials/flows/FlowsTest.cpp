@@ -89,6 +89,21 @@ TEST_F(FlowsTest, TheUpgradeLessonPaysItsWayToTheFirstMachine) {
     EXPECT_EQ(SavedStep(), RefuleEnergy);
 }
 
+TEST_F(FlowsTest, TheUpgradeLessonNeverAsksAgainForWhatThePlayerHas) {
+    SetStep(UpgradeMainMachine, 1);
+    Enter("Desert");
+    Fire<UpgradeMainMachineToLevel2Signal>();
+    Enter("Desert");
+    EXPECT_FALSE(OpenDialog());
+    EXPECT_EQ(Arrows(), "target");
+
+    OwnMachine(MACHINE_TYPE::MACHINE_DESERT_1a, 1);
+    Enter("Desert");
+    Hear("NEW_TUTOR_ENERGY_DIALOG_WARNING_NEW");
+    EXPECT_EQ(Rewards(), "..WWO.........");
+    EXPECT_EQ(SavedStep(), RefuleEnergy);
+}
+
 TEST_F(FlowsTest, TheRefuelFillsTheStoreAndIsSavedOnlyAfterItsHighlight) {
     SetStep(RefuleEnergy);
     EnergyUtils::SetEnergy(1);
