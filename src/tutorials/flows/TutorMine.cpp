@@ -99,16 +99,23 @@ Routine TutorMine::ShowAssistance() {
 Routine TutorMine::WaitOpenChestDialog() {
     ChestUtils::AppendChests(CHEST_TYPE::NORMAL, 1);
     SetShown(Stage().buttonOpenChestDialog, true);
-    const auto arrow = PointAt(Stage().buttonOpenChestDialogPosition, /*fromBelow=*/true);
+    const RoutineHandle pointing = StartInRun(KeepPointingAtChests());
     co_await Await<OpenChestDialogSignal>();
 
-    // The arrow waits behind the dialog, for a player who closes it with the chest still shut.
     const auto highlight = HighlightInDialog(kChestButton);
     highlight->Follow(*Stage().ButtonOpenChestPosition);
     co_await Await<OpenChestSignal>();
-    Hide(arrow);
+    pointing.Stop();
+    Hide(_chestArrow);
     Hide(highlight);
     TutorialUtils::SetStepIndexTutor(TutorStep::Mine, kPlantState);
+}
+
+Routine TutorMine::KeepPointingAtChests() {
+    for (;;) {
+        _chestArrow = PointAt(Stage().buttonOpenChestDialogPosition, /*fromBelow=*/true);
+        co_await Until([this] { return !_chestArrow; });
+    }
 }
 
 Routine TutorMine::WaitCloseChestDialog() {

@@ -18,6 +18,8 @@ private:
     Routine PointAtMineSoon();
     Routine ShowAssistance();
     Routine WaitOpenChestDialog();
+    /// For a player who closes the profile with the chest still shut, even if its costume hint removed every pointer.
+    Routine KeepPointingAtChests();
     Routine WaitCloseChestDialog();
     Routine UpgradeMine();
     /// Done by each state that a run can resume at, since the digging game saves a sub-step of its own.
@@ -25,6 +27,7 @@ private:
 
     bool isSubsribe = false;
     Ref<Pointer> _mineArrow;
+    Ref<Pointer> _chestArrow;
 };
 
 }  // namespace ferrowind

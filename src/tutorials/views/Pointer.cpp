@@ -47,6 +47,7 @@ void Pointer::OnEnable() {
 
 void Pointer::LateUpdate() {
     if (_followed) {
+        Require<CanvasGroup>().alpha = _followed->Active() ? 1 : 0;
         const Rect target = _followed->WorldRect();
         _handSpot = _blackOutSpot = target.Centre();
         if (_pointer) _pointer->SetPosition(target.At({0.5f, _pointer->Rotation() == 0 ? 1 : 0}));

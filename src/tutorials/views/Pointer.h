@@ -32,6 +32,7 @@ public:
     void DeactivateBlackOut();
 
     /// From now on the arrow keeps to the edge of the target's rectangle, and the other two to its centre.
+    /// Nothing shows while the target is hidden.
     void Follow(Node& target);
     /// Hands the arrow over to the node, with which it then moves, hides and ends.
     void SetParentPointer(Node& parent);
