@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/Context.h"
 #include "core/ads/AdsHelper.h"
@@ -144,7 +145,7 @@ void TaskElementController::ShowRewards() {
 }
 
 std::string TaskElementController::GetProgress() const {
-    return TextUtils::FormatShort(TasksUtils::GetTaskProgress(_taskType)) + "/" +
+    return TextUtils::FormatShort(std::floor(TasksUtils::GetTaskProgress(_taskType))) + "/" +
            TextUtils::FormatShort(TasksUtils::GetFinishLVLProgress(_taskType));
 }
 

@@ -36,6 +36,7 @@ struct Decimals {
 
 constexpr Decimals kWhole{0, 0};
 constexpr Decimals kUpToOne{0, 1};
+constexpr Decimals kUpToTwo{0, 2};
 constexpr Decimals kOneOrTwo{1, 2};
 
 std::string DeviceDecimalSeparator() {
@@ -55,12 +56,6 @@ std::string& DecimalSeparator() {
 double Presentable(double number) {
     constexpr double kLargest = std::numeric_limits<double>::max();
     return std::isnan(number) || number == 0 ? 0 : std::clamp(number, -kLargest, kLargest);
-}
-
-std::string GeneralText(double number) {
-    std::string text = fmt::format("{:.{}G}", number, kSignificantDigits);
-    if (const auto point = text.find('.'); point != text.npos) text.replace(point, 1, DecimalSeparator());
-    return text;
 }
 
 /// The digits of a magnitude in units of its last decimal. It is rounded twice, to fifteen digits and then half away
@@ -121,7 +116,7 @@ ScientificNotation ScientificNotation::FromDouble(double rawNumber) {
 
 std::string TextUtils::FormatShort(double rawNumber) {
     const double number = Presentable(rawNumber);
-    if (number < 1000) return GeneralText(number);
+    if (number < 1000) return FixedText(number, kUpToTwo);
     if (number >= kBeyondSinglePrecision) return ShortVeryBigNumber(number);
     const int groups = ThousandsGroups(number);
     const double scaled = number / std::pow(10.0, 3 * groups);

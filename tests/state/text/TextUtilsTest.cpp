@@ -23,6 +23,7 @@ TEST_F(TextUtilsTest, ShortFormatRoundsAndChangesSuffixAtTheRightPlaces) {
         {-2500, "-2500"},
         {999.5, "999.5"},
         {0.1 + 0.2, "0.3"},
+        {116.399999946356, "116.4"},
         {1000, "1.0K"},
         {1005, "1.01K"},
         {1234, "1.23K"},
