@@ -114,7 +114,7 @@ void SettingsDialog::Start() {
                                        kTiledMachineSlider);
     _machine_slider_type_toggle->OnValueChanged.Add(this, MachineTiledSliderActivate);
     _notificationToggle->SetChecked(NotificationSwitch::IsOn());
-    _languageName->SetText(Localization::Language());
+    _languageName->SetTerm("LANGUAGE_OWN_NAME");
     WireVolumes();
     WireButtons();
     WireLinks();
@@ -185,7 +185,6 @@ void SettingsDialog::ChangeLanguage(const std::string& language) {
     Localization::SetLanguage(language);
     Preferences::SetString(kLanguageKey, Localization::Translate("LANGUAGE_ENGLISH_NAME"));
     Preferences::Save();
-    _languageName->SetText(language);
     if (auto* panel = Scene::Find<UICharacterPanel>()) panel->RefreshUICharacterPanel();
     Messenger::Broadcast(MessengerKeys::LANGUAGE_CHANGED);
 }
