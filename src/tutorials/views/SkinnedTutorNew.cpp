@@ -140,6 +140,12 @@ float SkinnedTutorNew::Side() const {
     return position == SkinPosition::Left || position == SkinPosition::LeftDown ? -1 : 1;
 }
 
+float SkinnedTutorNew::PositionMultiplier(bool horizontal) const {
+    if (horizontal) return Side();
+    const SkinPosition position = _tutor->GetSkinPosition();
+    return position == SkinPosition::LeftDown || position == SkinPosition::RightDown ? -1 : 0;
+}
+
 Node& SkinnedTutorNew::GetTutorGraphicParent() const {
     const auto index = static_cast<std::size_t>(_tutor->GetSkinPosition());
     return *_graphicParents[index < _graphicParents.size() ? index : 0];

@@ -36,6 +36,8 @@ public:
     /// Shows a text that is not a term.
     void ForceText(std::string_view text);
 
+    /// Where the character stands: -1 on the left and 1 on the right, or else -1 at the bottom and 0 above it.
+    float PositionMultiplier(bool horizontal) const;
     bool IsOpen() const { return _phase == Phase::Open; }
 
 private:

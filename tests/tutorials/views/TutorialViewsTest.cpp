@@ -47,6 +47,23 @@ TEST_F(TutorialViewsTest, ARemarkWaitsASecondAdmitsNoOtherAndMovesNoFlowOn) {
     EXPECT_FALSE(isFired);
 }
 
+TEST_F(TutorialViewsTest, ADialogTellsWhereItsCharacterStands) {
+    using enum SkinPosition;
+    const std::pair<SkinPosition, Vec2> places[] = {
+        {Left, {-1, 0}},      {Right, {1, 0}},   {LeftDown, {-1, -1}},
+        {RightDown, {1, -1}}, {LeftTop, {1, 0}}, {RightTop, {1, 0}},
+    };
+    for (const auto& [position, expected] : places) {
+        const auto remark = std::make_shared<FAQ>();
+        remark->SetSkin(SkinType::PLAYER, position, "TUTOR_DIALOG_OPEN_4_FLOOR");
+        auto& dialog = Instantiate<SkinnedTutorNew>(Template("tutorials/dialog"), &_hints->GetNode());
+        dialog.Setup(remark);
+        EXPECT_EQ(dialog.PositionMultiplier(true), expected.x) << EnumName(position);
+        EXPECT_EQ(dialog.PositionMultiplier(false), expected.y) << EnumName(position);
+        dialog.CloseCurrentTutor();
+    }
+}
+
 TEST_F(TutorialViewsTest, TheButtonOfAClosingDialogIsDead) {
     int charges = 0;
     _hints->ShowPlayerDialog("TUTOR_DIALOG_OPEN_4_FLOOR", true, "1000", [&charges] {
