@@ -10,8 +10,8 @@ const ServicesSetup& ServicesSetup::Get() {
 
 void ServicesSetup::Describe(Fields& fields) {
     fields.Optional("advertAppKey", advertAppKey);
-    fields.Optional("termsOfUseLink", termsOfUseLink);
-    fields.Optional("privacyPolicyLink", privacyPolicyLink);
+    fields.Optional("TermsOfUseLink", TermsOfUseLink);
+    fields.Optional("PrivacyPolicyLink", PrivacyPolicyLink);
     fields.Optional("storeLink", storeLink);
     fields.Optional("supportMail", supportMail);
     fields.Optional("supportSubject", supportSubject);

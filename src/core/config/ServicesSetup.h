@@ -16,8 +16,8 @@ struct ServicesSetup {
     void Describe(Fields& fields);
 
     std::string advertAppKey;
-    std::string termsOfUseLink;
-    std::string privacyPolicyLink;
+    std::string TermsOfUseLink;
+    std::string PrivacyPolicyLink;
     std::string storeLink;
     std::string supportMail;
     std::string supportSubject;

@@ -24,11 +24,11 @@ GDPR::GDPR(Button& termsOfUse, Button& privacyPolicy, Button& accept, Button& de
 }
 
 void GDPR::TransferToTermsOfUseLink() {
-    Services::OpenLink(ServicesSetup::Get().termsOfUseLink);
+    Services::OpenLink(ServicesSetup::Get().TermsOfUseLink);
 }
 
 void GDPR::TransferToPrivacyPolicyLink() {
-    Services::OpenLink(ServicesSetup::Get().privacyPolicyLink);
+    Services::OpenLink(ServicesSetup::Get().PrivacyPolicyLink);
 }
 
 void GDPR::ClearLinks() {
@@ -52,8 +52,8 @@ void GdprView::OnCreate() {
 }
 
 void GdprView::HideEmptyLinks() const {
-    const bool hasTerms = !ServicesSetup::Get().termsOfUseLink.empty();
-    const bool hasPolicy = !ServicesSetup::Get().privacyPolicyLink.empty();
+    const bool hasTerms = !ServicesSetup::Get().TermsOfUseLink.empty();
+    const bool hasPolicy = !ServicesSetup::Get().PrivacyPolicyLink.empty();
     _usingLinkButton->GetNode().SetActive(hasTerms);
     _privacyLinkButton->GetNode().SetActive(hasPolicy);
     _links->SetActive(hasTerms || hasPolicy);

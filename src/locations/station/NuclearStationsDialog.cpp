@@ -177,7 +177,7 @@ void NuclearStationsDialog::ShowLoad() {
     const double energy = _load.Energy();
     _textRefuelEnergy->SetText("+" + TextUtils::FormatShort(RoundHalfEven(energy)));
     _textMaxValueEnergyOne->SetText(MaxEnergyText());
-    _totalAmount->SetText(_load.DurationText(MachineUtils::GetEnergyConsumption()));
+    _totalAmount->SetText(_load.GetTimeFromEnergy(MachineUtils::GetEnergyConsumption()));
 
     const auto percent = static_cast<float>((EnergyUtils::GetEnergy() + energy) / EnergyUtils::GetMaxEnergy() * 100);
     _scaleEnergyYellow->SetValue(percent);

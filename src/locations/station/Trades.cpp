@@ -45,7 +45,7 @@ std::size_t FuelLoad::FirstProduct() const {
     return 0;
 }
 
-std::string FuelLoad::DurationText(double consumption) const {
+std::string FuelLoad::GetTimeFromEnergy(double consumption) const {
     using namespace Constants;
     const double quotient = Energy() / consumption;
     const auto seconds = std::isfinite(quotient) ? Saturate<std::int64_t>(quotient) : 0;

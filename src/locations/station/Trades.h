@@ -40,7 +40,7 @@ struct FuelLoad {
     /// The index of the first product in it; 0 for an empty load.
     std::size_t FirstProduct() const;
     /// How long its energy keeps the machines running, as "+ 02:30:00".
-    std::string DurationText(double consumption) const;
+    std::string GetTimeFromEnergy(double consumption) const;
     /// Gives all of its energy, for its units divided by `coefficient`.
     void Burn(float coefficient) const;
 };

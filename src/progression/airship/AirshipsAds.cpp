@@ -125,14 +125,14 @@ Node* AirshipsAds::PrizeObject() const {
 void AirshipsAds::OnPointerDown(const PointerEvent&) {
     if (_paid) return;
     PlaySound::CommonClick();
-    const auto sendPrize = [airship = Ref(this), prize = _prize] {
+    const auto reward = [airship = Ref(this), prize = _prize] {
         prize.Credit();
-        if (airship) airship->Deliver();
+        if (airship) airship->SendPrize();
     };
-    Context::AdsHelper->PlayVideo(sendPrize, VideoPlace::AIRSHIP_PRIZE);
+    Context::AdsHelper->PlayVideo(reward, VideoPlace::AIRSHIP_PRIZE);
 }
 
-void AirshipsAds::Deliver() {
+void AirshipsAds::SendPrize() {
     _paid = true;
     GetNode().Destroy(kLeaveSeconds);
     const Node* shown = PrizeObject();

@@ -31,7 +31,7 @@ private:
 
     void MoveAirship();
     Node* PrizeObject() const;
-    void Deliver();
+    void SendPrize();
 
     /// Money, uranium, a pickaxe, dynamite, a bomb, the three other products, a diamond.
     std::vector<Ref<Node>> _prizeObjects;

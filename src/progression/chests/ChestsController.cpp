@@ -66,10 +66,11 @@ void ChestsController::Start() {
         return Localization::Translate("PRIZE_INSIDE") + ": " + std::to_string(count);
     });
     UpdateView();
-    if (_chestType == NORMAL_ADS) StartCountdown();
+    CheckViewChestAds();
 }
 
-void ChestsController::StartCountdown() {
+void ChestsController::CheckViewChestAds() {
+    if (_chestType != NORMAL_ADS) return;
     auto& timer = _textOpen->Require<CountdownTimer>();
     timer.OnCountdownFinish.Add(this, [this] { UpdateView(); });
     timer.StartCountdown(ChestUtils::GetTimeTakeAdsChest(NORMAL_ADS), GameBalance::GetWaitingTimeAdsChest());

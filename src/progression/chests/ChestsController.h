@@ -29,7 +29,7 @@ private:
     void Start() override;
 
     bool CanOpen() const;
-    void StartCountdown();
+    void CheckViewChestAds();
     void UpdateViewBonusChests();
     void OpenFromStock();
     void OpenForVideo();

@@ -120,6 +120,13 @@ void UpgradeMachineType(const Stage& current, const Stage& next) {
     Messenger::Broadcast(MessengerKeys::MACHINE_PLACE_CHANGED);
 }
 
+/// Brings in the slot's next generation, if it has one. Shows no dialog, despite the name.
+void ActivateRewardUpgradesAndShowRewardDialog(const UpgradesReward& reward) {
+    const auto stage = std::ranges::find(Stages(), reward.GetRewardUpgradeType(), &Stage::milestone);
+    if (stage == Stages().end() || stage->generation + 1 >= kGenerationsPerSlot) return;
+    UpgradeMachineType(*stage, *std::next(stage));
+}
+
 }  // namespace
 
 void RewardController::InitializeUpgradesRewards() {
@@ -176,10 +183,7 @@ void RewardController::ActivateRewards(REWARD_UPGRADE_TYPE type, bool state) {
 
 void RewardController::ActivateReward(const UpgradesReward& reward, bool state) {
     ActivateRewards(reward.GetRewardUpgradeType(), state);
-    const auto stage = std::ranges::find(Stages(), reward.GetRewardUpgradeType(), &Stage::milestone);
-    if (stage != Stages().end() && stage->generation + 1 < kGenerationsPerSlot) {
-        UpgradeMachineType(*stage, *std::next(stage));
-    }
+    ActivateRewardUpgradesAndShowRewardDialog(reward);
 }
 
 void RewardController::ActivateNewPlace(MACHINE_TYPE machine) {

@@ -30,7 +30,7 @@ void SaveLevel(const Task& task) {
     Context::DataHelper->SetLong(Key(STR_TASK_GETTING_LVL, task), task.GetLvl());
 }
 
-void SaveProgress(const Task& task) {
+void SaveTaskProgressToDB(const Task& task) {
     Context::DataHelper->SetDouble(Key(STR_TASK_PROGRESS, task), task.GetProgress());
 }
 
@@ -96,7 +96,7 @@ void TasksUtils::ClearProgress() {
     _tasksList = DefaultTasks();
     for (const Task& task : _tasksList) {
         SaveLevel(task);
-        SaveProgress(task);
+        SaveTaskProgressToDB(task);
         SaveCoefficient(task);
     }
 }
@@ -108,7 +108,7 @@ void TasksUtils::AppendProgress(TASK_TYPE type, double progress) {
     RecordCompletion(*task);
     if (GameUtils::GetTutorStatus() && GetIsCompleteTask()) Messenger::Broadcast(MessengerKeys::NOTIFICATION_TASK_ON);
     task->AppendProgress(progress);
-    SaveProgress(*task);
+    SaveTaskProgressToDB(*task);
 }
 
 void TasksUtils::BroadcastUpdate(TASK_TYPE type) {

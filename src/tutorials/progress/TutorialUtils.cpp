@@ -25,7 +25,7 @@ constexpr TUTOR_MAIN kClosingRows[] = {MAIN_FINISH,       ENERGY_FINISH, TOWNCIT
                                        LABORATORY_FINISH, MINE_FINISH};
 
 // clang-format off
-constinit auto rewardsTutorials = std::to_array<RewardsTutorial>({
+constinit auto RewardsTutorials = std::to_array<RewardsTutorial>({
     {MAIN_WAITING_COLLECT_PRODUCT_1,         REWARD_TYPE::MONEY,             100},
     {MAIN_WAITING_SELL_PRODUCT_1,            REWARD_TYPE::MONEY,             200},
     {MAIN_WAITING_UPGRADE_MAIN_MACHINE_MORE, REWARD_TYPE::DIAMOND,             1},
@@ -110,7 +110,7 @@ void TutorialUtils::InitializeTutor() {
 }
 
 void TutorialUtils::InitializeTutorialReward() {
-    for (RewardsTutorial& reward : rewardsTutorials) {
+    for (RewardsTutorial& reward : RewardsTutorials) {
         const std::int64_t saved = Context::DataHelper->GetLong(RewardKey(reward));
         reward.State = EnumFrom<TutorialRewardState>(saved).value_or(TutorialRewardState::Close);
     }
@@ -166,26 +166,26 @@ void TutorialUtils::CompleteAllTutor() {
 }
 
 std::span<const RewardsTutorial> TutorialUtils::GetRewardsTutorials() {
-    return rewardsTutorials;
+    return RewardsTutorials;
 }
 
 const RewardsTutorial* TutorialUtils::GetActiveTutorialReward() {
     for (const TutorialRewardState state : {TutorialRewardState::Waiting, TutorialRewardState::Open}) {
-        const auto reward = std::ranges::find(rewardsTutorials, state, &RewardsTutorial::State);
-        if (reward != rewardsTutorials.end()) return &*reward;
+        const auto reward = std::ranges::find(RewardsTutorials, state, &RewardsTutorial::State);
+        if (reward != RewardsTutorials.end()) return &*reward;
     }
     return nullptr;
 }
 
 void TutorialUtils::SetStateTutorialReward(TUTOR_MAIN id, TutorialRewardState state) {
-    const auto reward = std::ranges::find(rewardsTutorials, id, &RewardsTutorial::TutorMain);
-    if (reward != rewardsTutorials.end()) SaveReward(*reward, state);
+    const auto reward = std::ranges::find(RewardsTutorials, id, &RewardsTutorial::TutorMain);
+    if (reward != RewardsTutorials.end()) SaveReward(*reward, state);
     Context::Instance->SignalBus.Fire<UpdateTaskTutorSignal>();
 }
 
 void TutorialUtils::SetStateTutorialReward(TUTOR_MAIN id) {
     bool isPassed = false;
-    for (RewardsTutorial& reward : rewardsTutorials) {
+    for (RewardsTutorial& reward : RewardsTutorials) {
         if (isPassed) return SaveReward(reward, TutorialRewardState::Open);
         SaveReward(reward, TutorialRewardState::Complete);
         isPassed = reward.TutorMain == id;

@@ -5,7 +5,7 @@
 
 namespace ferrowind {
 
-NAMED_ENUM(ListOrientation, Horizontal, Vertical)
+NAMED_ENUM(Orientation, Horizontal, Vertical)
 /// Of a vertical grid's short last row.
 NAMED_ENUM(ListAlignment, Left, Right, Middle)
 NAMED_ENUM(PositionSourceType, LINEAR, GRID)
@@ -31,7 +31,7 @@ public:
     bool IsItemVisible(int position) const;
 
     ScrollView& ScrollRect() const { return *_scrollRect; }
-    ListOrientation LayoutOrientation() const { return _orientation; }
+    Orientation LayoutOrientation() const { return _orientation; }
     PositionSourceType LayoutType() const { return _layoutType; }
     int LineSize() const { return _lineSize; }
     float ScrollPadding() const { return _scrollPadding; }
@@ -44,7 +44,7 @@ private:
     void OnCreate() override;
 
     int Count() const { return static_cast<int>(_places.size()); }
-    bool Vertical() const { return _orientation == ListOrientation::Vertical; }
+    bool Vertical() const { return _orientation == Orientation::Vertical; }
     /// Lays all items out, sizes the node to them, and moves the views there.
     void Arrange();
     /// Places the items from `first` up to `end` in one line, `offset` from the list's start. Gives its thickness.
@@ -57,7 +57,7 @@ private:
     void Shift(int first, int by);
 
     Ref<ScrollView> _scrollRect;
-    ListOrientation _orientation = ListOrientation::Vertical;
+    Orientation _orientation = Orientation::Vertical;
     PositionSourceType _layoutType = PositionSourceType::LINEAR;
     int _lineSize = 2;
     /// Before the first item and after the last.

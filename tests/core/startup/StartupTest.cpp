@@ -90,7 +90,7 @@ TEST_F(StartupTest, ConsentNeedsAParentOnACanvasAndIsNotAskedTwice) {
 }
 
 TEST_F(StartupTest, OnlyAConfiguredLinkIsOffered) {
-    Content::Supply("setups/services.xml", R"(<setup privacyPolicyLink="https://example.org/privacy"/>)");
+    Content::Supply("setups/services.xml", R"(<setup PrivacyPolicyLink="https://example.org/privacy"/>)");
     std::vector<std::string> opened;
     Services::linkOpener = [&](const std::string& address) { opened.push_back(address); };
     Launch();

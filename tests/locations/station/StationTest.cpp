@@ -41,9 +41,9 @@ TEST_F(StationTest, AMultiplierDividesTheFuelButNotTheEnergy) {
 
 TEST_F(StationTest, ALoadsDurationCountsHoursPastADay) {
     const FuelLoad load{{180'000}};
-    EXPECT_EQ(load.DurationText(40), "+ 02:30:00");
-    EXPECT_EQ(load.DurationText(1), "+ 100:00:00");
-    EXPECT_EQ(load.DurationText(0), "+ 00:00:00");
+    EXPECT_EQ(load.GetTimeFromEnergy(40), "+ 02:30:00");
+    EXPECT_EQ(load.GetTimeFromEnergy(1), "+ 100:00:00");
+    EXPECT_EQ(load.GetTimeFromEnergy(0), "+ 00:00:00");
 }
 
 TEST_F(StationTest, ASaleIsPricedByItsLotAndCountsOnce) {

@@ -89,14 +89,14 @@ void MineTreasure::MovePrize() {
         .Join(Tweens::Move(prize, (prize.Position() + cart->Position()) / 2.0f, kLegSeconds))
         .Append(Tweens::Scale(prize, kLandingScale, kLegSeconds))
         .Join(Tweens::Move(prize, cart->Position(), kLegSeconds))
-        .OnComplete([this, cart = Ref(cart)] { Land(*cart); });
+        .OnComplete([this, cart = Ref(cart)] { UpdateToTargetBehavior(*cart); });
 }
 
 void MineTreasure::DropDown() {
     Tweens::LocalMoveY(GetNode(), kDroppedY, kDropSeconds);
 }
 
-void MineTreasure::Land(Node& cart) {
+void MineTreasure::UpdateToTargetBehavior(Node& cart) {
     GetNode().Destroy();
     Tweens::Kill(&cart);
     cart.SetScale(kCartScale);

@@ -28,7 +28,7 @@ private:
     void OnCreate() override;
 
     void SetupScale();
-    void Land(Node& cart);
+    void UpdateToTargetBehavior(Node& cart);
 
     Ref<SpriteRenderer> _spriteRenderer;
     Ref<Label> _value;
