@@ -1,6 +1,7 @@
 #include "core/Context.h"
 #include "core/bus/Messenger.h"
 #include "core/bus/Signals.h"
+#include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "locations/tower/BuildingDome.h"
@@ -13,6 +14,7 @@
 #include "progression/shop/PremiumPurchaseUtils.h"
 #include "state/tower/TowerUtils.h"
 #include "support/GameTest.h"
+#include "tutorials/progress/TutorialUtils.h"
 
 namespace ferrowind {
 namespace {
@@ -121,8 +123,12 @@ TEST_F(TowerSceneTest, TheStarterOfferOpensOnlyAboveTheThirdFloor) {
 }
 
 TEST_F(TowerSceneTest, AFlickGlidesOnAndALaterTapDoesNot) {
-    TowerUtils::SetOpenFloorCount(10);
+    // A player past the lessons, below the starter offer: nothing of the interface covers the view, which a press
+    // on it would not drag.
+    TutorialUtils::SetStepTutor(TutorStep::FinishTutor);
+    TowerUtils::SetOpenFloorCount(3);
     Enter();
+    ASSERT_EQ(HitTest::InterfaceAt(Camera::WindowToWorld({20, 600})), nullptr);
     const float start = CameraY();
     Feed(Input::PointerDown, {20, 600});
     Feed(Input::PointerMove, {20, 620});
