@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Expansion.h"
 #include "engine/content/NodeBuilder.h"
+#include "engine/services/Services.h"
 
 namespace ferrowind {
 
@@ -15,6 +16,8 @@ EngineTest::EngineTest() {
     tzset();
     Clock::Simulate(kStartTime.ToTicks());
     Random::Seed(1);
+    // A test may have put a fake of its own in a service's place.
+    Services::UseStandIns();
     RestartEngine();
 }
 

@@ -39,13 +39,23 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AdNetwork> Services::adverts = std::make_unique<PlaceholderAds>();
-std::unique_ptr<GameServices> Services::gameServices = std::make_unique<NoGameServices>();
-std::unique_ptr<Notifications> Services::notifications = std::make_unique<LoggedNotifications>();
-std::unique_ptr<AppEvents> Services::appEvents = std::make_unique<LoggedAppEvents>();
-std::function<void(const std::string&)> Services::linkOpener = [](const std::string& address) {
-    Log::Info("Link: {}", address);
-};
+std::unique_ptr<AdNetwork> Services::adverts;
+std::unique_ptr<GameServices> Services::gameServices;
+std::unique_ptr<Notifications> Services::notifications;
+std::unique_ptr<AppEvents> Services::appEvents;
+std::function<void(const std::string&)> Services::linkOpener;
+
+namespace {
+const bool kStandInsReady = (Services::UseStandIns(), true);
+}  // namespace
+
+void Services::UseStandIns() {
+    adverts = std::make_unique<PlaceholderAds>();
+    gameServices = std::make_unique<NoGameServices>();
+    notifications = std::make_unique<LoggedNotifications>();
+    appEvents = std::make_unique<LoggedAppEvents>();
+    linkOpener = [](const std::string& address) { Log::Info("Link: {}", address); };
+}
 
 void Services::OpenLink(const std::string& address) {
     if (!address.empty()) linkOpener(address);

@@ -21,6 +21,9 @@ extern std::unique_ptr<Notifications> notifications;
 extern std::unique_ptr<AppEvents> appEvents;
 extern std::function<void(const std::string& address)> linkOpener;
 
+/// Puts the stand-ins back in every place, dropping whatever stood there.
+void UseStandIns();
+
 /// Hands a web or mail address to the system. An empty one, which is a link that is not configured, is skipped.
 void OpenLink(const std::string& address);
 
