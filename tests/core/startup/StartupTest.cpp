@@ -89,6 +89,21 @@ TEST_F(StartupTest, ConsentNeedsAParentOnACanvasAndIsNotAskedTwice) {
     EXPECT_EQ(canvas.ChildCount(), 0);
 }
 
+TEST_F(StartupTest, TheConsentConfigurationChoosesTheTitleTheTextAndTheAnswers) {
+    Content::Supply("setups/GdprConfigs/GdprTranslationConfig.xml",
+                    R"(<setup TitleTranslationKey="GDPR_ACCEPT" PrivacyFullText="GDPR_TITLE"
+                              AcceptButtonTranslationKey="GDPR_DECLINE" TermsOfUseTranslationKey="GDPR_ACCEPT"/>)");
+    Launch();
+    const auto text = [](std::string_view parent, std::string_view name) {
+        return Ref(Named(parent).Find(name))->Require<Label>().Text();
+    };
+    EXPECT_EQ(text("ribbon", "title"), "Accept");
+    EXPECT_EQ(text("text", "full"), "Welcome!");
+    EXPECT_EQ(text("accept", "caption"), "Decline");
+    EXPECT_EQ(text("decline", "caption"), "Decline");
+    EXPECT_EQ(Named("terms").Require<Label>().Text(), "Terms of Use");
+}
+
 TEST_F(StartupTest, OnlyAConfiguredLinkIsOffered) {
     Content::Supply("setups/services.xml", R"(<setup PrivacyPolicyLink="https://example.org/privacy"/>)");
     std::vector<std::string> opened;
