@@ -3,9 +3,13 @@
 namespace ferrowind {
 
 Bundle& Bundle::Set(BundleKeys key, std::any value) {
-    if (!_data) _data = std::make_shared<std::map<BundleKeys, std::any>>();
+    InitData();
     (*_data)[key] = std::move(value);
     return *this;
+}
+
+void Bundle::InitData() {
+    if (!_data) _data = std::make_shared<std::map<BundleKeys, std::any>>();
 }
 
 void Bundle::Clear() {

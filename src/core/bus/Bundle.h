@@ -23,6 +23,7 @@ public:
     void Clear();
 
 private:
+    void InitData();
     const std::any* Find(BundleKeys key) const;
 
     std::shared_ptr<std::map<BundleKeys, std::any>> _data;

@@ -5,36 +5,48 @@
 namespace ferrowind::Messenger {
 namespace {
 
-struct Channel {
-    Event<> plain;
-    Event<Bundle> withBundle;
+/// Made on first use, so that listening works from anywhere, and kept until the process ends. A lookup by value makes
+/// two names of one value one channel.
+struct Handlers {
+    std::map<MessengerKeys, Event<>> BROADCAST_HANDLERS;
+    std::map<MessengerKeys, Event<Bundle>> BROADCAST_BUNDLE_HANDLERS;
 };
 
-Channel& ChannelOf(MessengerKeys key) {
-    static std::map<MessengerKeys, Channel> channels;
-    return channels[key];
+Handlers& Bus() {
+    static Handlers handlers;
+    return handlers;
+}
+
+template <class Chains, class... Args>
+void Deliver(const Chains& handlers, MessengerKeys eventType, const Args&... args) {
+    const auto entry = handlers.find(eventType);
+    if (entry != handlers.end()) entry->second(args...);
+}
+
+template <class Chains>
+void RemoveFrom(Chains& handlers, MessengerKeys eventType, Lifetime owner) {
+    const auto entry = handlers.find(eventType);
+    if (entry != handlers.end()) entry->second.Remove(owner);
 }
 
 }  // namespace
 
 void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastHandler callback) {
-    ChannelOf(eventType).plain.Add(owner, std::move(callback));
+    Bus().BROADCAST_HANDLERS[eventType].Add(owner, std::move(callback));
 }
 
 void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastBundleHandler callback) {
-    ChannelOf(eventType).withBundle.Add(owner, std::move(callback));
+    Bus().BROADCAST_BUNDLE_HANDLERS[eventType].Add(owner, std::move(callback));
 }
 
 void RemoveListener(MessengerKeys eventType, Lifetime owner) {
-    Channel& channel = ChannelOf(eventType);
-    channel.plain.Remove(owner);
-    channel.withBundle.Remove(owner);
+    RemoveFrom(Bus().BROADCAST_HANDLERS, eventType, owner);
+    RemoveFrom(Bus().BROADCAST_BUNDLE_HANDLERS, eventType, owner);
 }
 
 void Broadcast(MessengerKeys eventType, const Bundle& bundle) {
-    const Channel& channel = ChannelOf(eventType);
-    channel.plain();
-    channel.withBundle(bundle);
+    Deliver(Bus().BROADCAST_HANDLERS, eventType);
+    Deliver(Bus().BROADCAST_BUNDLE_HANDLERS, eventType, bundle);
 }
 
 }  // namespace ferrowind::Messenger

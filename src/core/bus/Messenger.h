@@ -12,6 +12,10 @@ namespace ferrowind::Messenger {
 using BroadcastHandler = Action;
 using BroadcastBundleHandler = std::function<void(Bundle)>;
 
+/// What the bundle handlers get when the sender attaches nothing. Each gets a copy without values of its own, so what
+/// one of them sets is not seen by the next.
+inline const Bundle EMPTY_BUNDLE;
+
 void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastHandler callback);
 void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastBundleHandler callback);
 
@@ -20,6 +24,6 @@ void RemoveListener(MessengerKeys eventType, Lifetime owner);
 
 /// Runs the key's plain handlers and then its bundle handlers, each kind in the order added. An error in a handler
 /// ends the broadcast and reaches the caller.
-void Broadcast(MessengerKeys eventType, const Bundle& bundle = {});
+void Broadcast(MessengerKeys eventType, const Bundle& bundle = EMPTY_BUNDLE);
 
 }  // namespace ferrowind::Messenger

@@ -35,9 +35,9 @@ SaveDatabase::Command SaveCommand(SavedRecord record) {
 }  // namespace
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
-    : _folderLock(std::filesystem::absolute(file).parent_path()), _database(file) {
-    _loaded = _database.ReadAll();
-    _database.PrepareForWriting();
+    : _folderLock(std::filesystem::absolute(file).parent_path()), SqlManager(file) {
+    _loaded = SqlManager.ReadAll();
+    SqlManager.PrepareForWriting();
     _thread = std::jthread([this, interval](std::stop_token stop) { RunWriter(stop, interval); });
 }
 
@@ -89,12 +89,12 @@ void SqliteDataContainer::OnPause() {
 
 void SqliteDataContainer::AddIntColumnIfNeed(RecordType type, const std::string& column) {
     const std::scoped_lock lock(_executionLock);
-    _database.AddColumnIfNeed(type, column, "INTEGER", "0");
+    SqlManager.AddColumnIfNeed(type, column, "INTEGER", "0");
 }
 
 void SqliteDataContainer::AddStringColumnIfNeed(RecordType type, const std::string& column) {
     const std::scoped_lock lock(_executionLock);
-    _database.AddColumnIfNeed(type, column, "TEXT", "''");
+    SqlManager.AddColumnIfNeed(type, column, "TEXT", "''");
 }
 
 void SqliteDataContainer::Enqueue(Command command) {
@@ -119,7 +119,7 @@ void SqliteDataContainer::RunPass() {
     std::ranges::move(TakeQueue(), std::back_inserter(_uncommitted));
     if (_uncommitted.empty()) return;
     try {
-        _database.Commit(_uncommitted);
+        SqlManager.Commit(_uncommitted);
         _uncommitted.clear();
         _failing = false;
     } catch (const std::exception& error) {

@@ -46,7 +46,7 @@ private:
 
     /// Guards the three members below it. Taken before `_queueLock` wherever both are held.
     std::mutex _executionLock;
-    SaveDatabase _database;
+    SaveDatabase SqlManager;
     std::vector<Command> _uncommitted;
     bool _failing = false;
 
