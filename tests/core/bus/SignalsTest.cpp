@@ -13,8 +13,8 @@ protected:
         _heard += letter;
     }
 
-    void Await(char letter, CancellationToken token = {}) {
-        Routines::Start(kUnowned, NoteNextCollection(letter, token));
+    void Await(char letter, CancellationToken token = {}, Lifetime owner = kUnowned) {
+        Routines::Start(owner, NoteNextCollection(letter, token));
     }
 
     SignalBus _bus;
@@ -34,11 +34,15 @@ TEST_F(SignalsTest, OneFireServesSubscribersAndEveryPendingWaitOnce) {
     EXPECT_EQ(_heard, "sabs");
 }
 
-TEST_F(SignalsTest, ACancelledWaitNeverResumes) {
+TEST_F(SignalsTest, AWaitWhoseTokenIsCancelledOrWhoseOwnerIsGoneNeverResumes) {
     CancellationSource source;
     Await('a', source.Token());
     source.Cancel();
     Await('b', source.Token());
+    Node& owner = Make("<node/>");
+    Await('c', {}, &owner);
+    owner.Destroy();
+    Step();
     _bus.Fire<CollectProduct>();
     Step();
     EXPECT_EQ(_heard, "");
