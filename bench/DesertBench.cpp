@@ -5,7 +5,9 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "machines/catalogue/MachineUtils.h"
+#include "machines/upgrades/UpgradeMachineElement.h"
 #include "state/energy/EnergyUtils.h"
+#include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
 namespace {
@@ -48,6 +50,25 @@ void PaintFullDesert(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(painter.Paint().quads.size());
 }
 BENCHMARK(PaintFullDesert)->Unit(benchmark::kMillisecond);
+
+/// From the tap to the first frame that shows the list of machines, its texts laid out.
+void OpenUpgradeDialog(benchmark::State& state) {
+    FullDesert desert;
+    Painter painter;
+    const MACHINE_TYPE first = MachineOfSlot(LOCATION_TYPE::DESERT, 1, kGenerationsPerSlot - 1);
+    for ([[maybe_unused]] auto iteration : state) {
+        Dialog* dialog = FerrowindDialogsContainer::InScene()->ShowUpgradeMachinesDialog(first);
+        desert.Step();
+        desert.Step();
+        benchmark::DoNotOptimize(painter.Paint().quads.data());
+        state.PauseTiming();
+        state.counters["rows"] = static_cast<double>(Scene::FindAll<UpgradeMachineElement>().size());
+        dialog->Hide();
+        desert.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenUpgradeDialog)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ferrowind
