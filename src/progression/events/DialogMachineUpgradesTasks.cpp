@@ -69,10 +69,12 @@ void MachineUpgradeTaskElement::RecheckVisibilityState() {
     GetNode().SetAsLastSibling();
 }
 
-void MachineUpgradeTaskElement::CheckInteractableBtn() {
-    const bool claimable = _task.IsReached() && !_task.isReceivedReward;
-    _btnClaim->SetInteractable(claimable);
-    if (claimable) GetNode().SetSiblingIndex(0);
+void MachineUpgradeTaskElement::SetHiPosition() {
+    if (!_task.isReceivedReward) GetNode().SetSiblingIndex(0);
+}
+
+void MachineUpgradeTaskElement::SetInteractableBtn(bool isInteractable) {
+    _btnClaim->SetInteractable(isInteractable);
 }
 
 void MachineUpgradeTaskElement::SetDisableStateElement() {
@@ -131,9 +133,15 @@ void DialogMachineUpgradesTasks::SpawnElements() {
         row.Setup(task);
         tasksElements.emplace_back(&row);
     }
+    for (const auto& row : tasksElements) row->RecheckVisibilityState();
+    CheckInteractableBtns();
+}
+
+void DialogMachineUpgradesTasks::CheckInteractableBtns() {
     for (const auto& row : tasksElements) {
-        row->RecheckVisibilityState();
-        row->CheckInteractableBtn();
+        const bool isClaimable = row->IsClaimable();
+        row->SetInteractableBtn(isClaimable);
+        if (isClaimable) row->SetHiPosition();
     }
 }
 

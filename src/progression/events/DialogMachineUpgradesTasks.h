@@ -24,8 +24,11 @@ public:
     void Setup(const MachineUpgradeTask& task);
     /// A claimed row loses its button and goes to the end of the list.
     void RecheckVisibilityState();
-    /// A row that can be claimed gets a live button and goes to the top.
-    void CheckInteractableBtn();
+    /// An open row goes to the top of the list.
+    void SetHiPosition();
+    void SetInteractableBtn(bool isInteractable);
+    /// Whether the task's machine has come to its level and the reward is still to be taken.
+    bool IsClaimable() const { return _task.IsReached() && !_task.isReceivedReward; }
 
     /// Shows the row as claimed. Only the second saves that; neither pays.
     void SetDisableStateElement();
@@ -57,6 +60,8 @@ public:
 private:
     void Start() override;
     void SpawnElements();
+    /// Settles which rows can be claimed, once, as the dialog opens. The last of them in the list ends on top.
+    void CheckInteractableBtns();
     void RecheckTimer();
 
     Template _objElementMachineUpgradeTask;

@@ -81,8 +81,9 @@ double EventRewards::GetStartEventValueForLvl() const {
 
 double EventRewards::GetCurrentEventValuePercentForSlider() const {
     const double start = GetStartEventValueForLvl();
-    const double fraction = (GetCurrentEventValue() - start) / (GetMaxEventValueForReward() - start);
-    return std::min(fraction * 100, 100.0);
+    const double span = GetMaxEventValueForReward() - start;
+    if (span == 0) return 0;
+    return std::min((GetCurrentEventValue() - start) / span * 100, 100.0);
 }
 
 EventsReward EventRewards::CurrentStep() const {

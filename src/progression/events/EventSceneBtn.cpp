@@ -26,8 +26,7 @@ void TravelTo(LOCATION_TYPE location) {
     TransferController::RunBehindCurtain([location] { Scene::Load(SceneOf(location)); });
 }
 
-void Announce(GAME_EVENT_TYPE event) {
-    const auto hub = FerrowindDialogsContainer::InScene();
+void Announce(const Ref<FerrowindDialogsContainer>& hub, GAME_EVENT_TYPE event) {
     if (hub && event != GAME_EVENT_TYPE::NONE) hub->ShowStartGameEventDialog(event);
 }
 
@@ -43,9 +42,9 @@ void FirstStartAsteroidsEventAction() {
     }
 }
 
-void OpenWindowEventRewards() {
+void OpenWindowEventRewards(const Ref<FerrowindDialogsContainer>& hub) {
     if (TimeEvent::GetEndEventTime() < Clock::UtcNow()) return TravelTo(LOCATION_TYPE::MAP);
-    if (const auto hub = FerrowindDialogsContainer::InScene()) hub->ShowEventReward();
+    if (hub) hub->ShowEventReward();
 }
 
 }  // namespace
@@ -61,8 +60,9 @@ void EventSceneBtn::Describe(Fields& fields) {
 }
 
 void EventSceneBtn::Start() {
-    Announce(EventSchedule::ActivateFirstEvent());
-    if (!EventSchedule::HasBegun(_gameEventType)) GetNode().Destroy();
+    GetDialogContainer();
+    Announce(_dialogsContainer, EventSchedule::ActivateFirstEvent());
+    if (!CheckAvailabilityEventAndVisibilityBtn()) GetNode().Destroy();
 
     const bool inOcean = GameUtils::GetCurrentLocation() == LOCATION_TYPE::OCEAN;
     _objEventSceneBtn->SetActive(!inOcean);
@@ -72,10 +72,18 @@ void EventSceneBtn::Start() {
     inOcean ? SetUpInOcean() : SetUpElsewhere();
 }
 
+void EventSceneBtn::GetDialogContainer() {
+    _dialogsContainer = FerrowindDialogsContainer::InScene();
+}
+
+bool EventSceneBtn::CheckAvailabilityEventAndVisibilityBtn() const {
+    return EventSchedule::HasBegun(_gameEventType);
+}
+
 void EventSceneBtn::SetUpInOcean() {
     InitializeFirstGreetingsIfNeed();
     Every(0, 1, [this] { ActivateNotificatorIfNeed(); });
-    Require<Button>().OnClick.Add(this, OpenWindowEventRewards);
+    Require<Button>().OnClick.Add(this, [this] { OpenWindowEventRewards(_dialogsContainer); });
 }
 
 void EventSceneBtn::SetUpElsewhere() {
@@ -93,8 +101,13 @@ void EventSceneBtn::CheckEndReward() {
 }
 
 void EventSceneBtn::ActivateNotificatorIfNeed() {
-    if (TimeEvent::Rewards.IsFinishEvent()) return GetNode().Destroy();
+    if (TimeEvent::Rewards.IsFinishEvent()) return CloseEventBtnIfNeed();
     if (_notificator) _notificator->SetActive(TimeEvent::IsNeedShowNotificatorRewards());
+}
+
+void EventSceneBtn::CloseEventBtnIfNeed() {
+    // Destroying the node also ends the repeating check, which it owns.
+    GetNode().Destroy();
 }
 
 void EventSceneBtn::OnClickBtnOceanScene() {
@@ -103,7 +116,7 @@ void EventSceneBtn::OnClickBtnOceanScene() {
 
 void EventSceneBtn::OnClickBtnAsteroidScene() {
     if (isWaitingToGetReward) return FinishAsteroidsEventActions();
-    if (const auto hub = FerrowindDialogsContainer::InScene()) hub->ShowDialogMachineUpgradesEvents();
+    if (_dialogsContainer) _dialogsContainer->ShowDialogMachineUpgradesEvents();
 }
 
 void EventSceneBtn::CloseOceanEvent() {
@@ -117,7 +130,7 @@ void EventSceneBtn::FinishAsteroidsEventActions() {
 }
 
 void EventSceneBtn::MakeWayForNextEvent() {
-    Announce(EventSchedule::ActivateNextEvent());
+    Announce(_dialogsContainer, EventSchedule::ActivateNextEvent());
     GetNode().Destroy();
 }
 

@@ -5,6 +5,7 @@
 
 namespace ferrowind {
 
+class FerrowindDialogsContainer;
 class Label;
 
 /// An event's button in the HUD. It starts the first event, leads to its own while that runs, and closes it once it is
@@ -16,10 +17,15 @@ public:
 private:
     void Start() override;
 
+    void GetDialogContainer();
+    /// Whether this button's event has begun; one that has ended stays until it is closed.
+    bool CheckAvailabilityEventAndVisibilityBtn() const;
     void SetUpInOcean();
     void SetUpElsewhere();
     void CheckEndReward();
     void ActivateNotificatorIfNeed();
+    /// Once the whole ladder is claimed the button has nothing left to offer in the ocean.
+    void CloseEventBtnIfNeed();
 
     void OnClickBtnOceanScene();
     void OnClickBtnAsteroidScene();
@@ -35,6 +41,7 @@ private:
     Ref<Node> _objEventDialogBtn;
     Ref<Node> _objTimer;
     Ref<Node> _txtFinishReward;
+    Ref<FerrowindDialogsContainer> _dialogsContainer;
 
     /// The event is over, and a tap closes it.
     bool isWaitingToGetReward = false;

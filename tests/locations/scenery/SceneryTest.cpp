@@ -62,6 +62,33 @@ TEST_F(CritterTest, PaysOnceInSilenceLeavesNothingBehindAndComesBack) {
     EXPECT_EQ(Critters(), 5);
 }
 
+TEST_F(CritterTest, OneOfNoKindPaysAtEveryTapAndStays) {
+    Enter(LOCATION_TYPE::SWAMP);
+    const Node& stray =
+        Make(R"(<node><node name="x"><ClickOnObjects _clickObjectType="NONE"/><BoxCollider size="1"/></node></node>)");
+    const double before = Caesium();
+    Random::Force({0, 1});
+    for (int tap = 0; tap < 2; ++tap) stray.Find("x")->Require<ClickOnObjects>().ClickOnObject();
+    RunFor(1);
+    EXPECT_EQ(Caesium(), before + 4);
+    EXPECT_EQ(stray.Find("x")->Scale().x, 1);
+    EXPECT_EQ(Scene::FindAll<ParticleSystem>().size(), 0);
+}
+
+TEST_F(CritterTest, TheSmallButterfliesComeOneByOneAndAreNeverReplaced) {
+    Node& flower = Make(R"(<node><ButterfliesSpawner butterfyPrefabs="scenery/jungle/butterfly" startDelay="1"
+        delay="2" maxCont="2"/></node>)");
+    RunFor(0.9f);
+    EXPECT_EQ(flower.ChildCount(), 0);
+    RunFor(0.2f);
+    ASSERT_EQ(flower.ChildCount(), 1);
+    flower.Child(0).Destroy();
+    RunFor(10);
+    ASSERT_EQ(flower.ChildCount(), 1);
+    const auto looks = flower.Child(0).Find("looks")->Children();
+    EXPECT_EQ(std::ranges::count_if(looks, [](const Ref<Node>& look) { return look->Active(); }), 1);
+}
+
 class RainTest : public EngineTest {
 protected:
     static constexpr std::string_view kKey = "START_IN_DESERT_RAIN_";
@@ -106,6 +133,22 @@ TEST_F(RainTest, AStormThatWasLeftIsShownAtOnce) {
     EXPECT_EQ(Sky(), Color::Hex(0xb0b6de));
     EXPECT_EQ(Part("water").Scale().x, 1);
     EXPECT_TRUE(Part("downpour").Require<ParticleSystem>().Emitting());
+}
+
+using SnowTest = EngineTest;
+
+TEST_F(SnowTest, TheSnowStopsAndStartsAgainAfterHalfAMinuteToAMinute) {
+    Random::Force({0, 1});
+    const auto& snow =
+        Make<SpriteRenderer>(R"(<node><SpriteRenderer sprite="winter/snow_sheet"/><SnowController/></node>)");
+    const auto alphaAfter = [&](float seconds) {
+        RunFor(seconds);
+        return snow.GetColor().a;
+    };
+    EXPECT_EQ(alphaAfter(29.9f), 1);
+    EXPECT_EQ(alphaAfter(2.2f), 0);
+    EXPECT_EQ(alphaAfter(57.7f), 0);
+    EXPECT_EQ(alphaAfter(2.3f), 1);
 }
 
 using EffectTest = PointerTest;
