@@ -86,9 +86,16 @@ Vec2 MineBoard::NearestUse(MineGameToolType tool, Vec2 position) const {
     return nearest == usable.end() || (*nearest)->Contains(position) ? position : (*nearest)->GetNode().Position();
 }
 
-void MineBoard::Highlight(const std::vector<MineSlot*>& slots) const {
+void MineBoard::SelectSlot(MineGameToolType tool, Vec2 position) const {
+    const auto lit = TargetsAt(tool, position);
     for (const MineRow* row : _rows) {
-        for (MineSlot* slot : row->Slots()) slot->SetLight(std::ranges::count(slots, slot) > 0);
+        for (MineSlot* slot : row->Slots()) slot->SetLight(std::ranges::count(lit, slot) > 0);
+    }
+}
+
+void MineBoard::ResetSlots() const {
+    for (const MineRow* row : _rows) {
+        for (MineSlot* slot : row->Slots()) slot->SetLight(false);
     }
 }
 

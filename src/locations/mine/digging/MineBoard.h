@@ -28,8 +28,10 @@ public:
     /// `position` if the tool can be used there, or else the middle of the nearest slot where it can, in the same row
     /// if there is one.
     Vec2 NearestUse(MineGameToolType tool, Vec2 position) const;
-    /// Lights these and no others.
-    void Highlight(const std::vector<MineSlot*>& slots) const;
+    /// Lights the slots that the tool would strike at this world position, and no others.
+    void SelectSlot(MineGameToolType tool, Vec2 position) const;
+    /// Puts every light out.
+    void ResetSlots() const;
     /// Reveals the dark slots beside open ones.
     void CheckDarkGrounds() const;
 

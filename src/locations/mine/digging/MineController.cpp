@@ -54,8 +54,16 @@ void MineController::Start() {
     if (miniGameScaleButton) miniGameScaleButton->OnClick.Add(this, [this] { _miniGame->SetActive(true); });
 }
 
+void MineController::UpdateCounter(MineGameToolType tool) const {
+    for (const Counter& counter : _counters) {
+        if (counter.tool == tool) counter.Update();
+    }
+}
+
 void MineController::UpdateCounters() const {
-    for (const Counter& counter : _counters) counter.Update();
+    UpdatePickCounter();
+    UpdateBombCounter();
+    UpdateDynamiteCounter();
 }
 
 }  // namespace ferrowind

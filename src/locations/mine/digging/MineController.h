@@ -15,6 +15,10 @@ class MineController final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void UpdatePickCounter() const { UpdateCounter(MineGameToolType::PICK); }
+    void UpdateBombCounter() const { UpdateCounter(MineGameToolType::BOMB); }
+    void UpdateDynamiteCounter() const { UpdateCounter(MineGameToolType::DYNAMITE); }
+
 private:
     struct Counter {
         MineGameToolType tool{};
@@ -29,6 +33,7 @@ private:
     void OnEnable() override;
     void Start() override;
 
+    void UpdateCounter(MineGameToolType tool) const;
     void UpdateCounters() const;
 
     std::array<Counter, 3> _counters;

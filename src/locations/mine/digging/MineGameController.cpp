@@ -21,6 +21,7 @@
 #include "locations/mine/MineBuildingView.h"
 #include "locations/mine/MineUtils.h"
 #include "locations/mine/digging/MineBoard.h"
+#include "locations/mine/digging/MineGameTool.h"
 #include "locations/mine/digging/MineSlot.h"
 #include "locations/mine/digging/MineTrainController.h"
 #include "locations/mine/digging/MineUseToolsTutor.h"
@@ -107,6 +108,7 @@ void MineGameController::OnEnable() {
     Context::Instance->SignalBus.Fire<OpenMine>();
     ShowDepth();
     CoverYard(true);
+    InitTools();
     Messenger::AddListener(MessengerKeys::MINE_CHANGE_COUNT_TOOLS, WhileEnabled(), [this] { OnToolsCountChanged(); });
     Timers::Every(WhileEnabled(), kCheckSeconds, kCheckSeconds, [this] { CheckNeedRowUp(); });
     Play("open_window", 1);
@@ -120,7 +122,7 @@ void MineGameController::OnEnable() {
 void MineGameController::Start() {
     _closeButton->OnClick.Add(this, [this] { Hide(); });
     if (auto* dialogs = Scene::Find<DialogsContainer>()) {
-        dialogs->AddCountChangeListener(this, [this](int count) { _dialogsCount = count; });
+        dialogs->AddCountChangeListener(this, [this](int count) { CountListener(count); });
     }
     _board->SpawnRows();
     StatisticUtils::AppendEnteringMine();
@@ -128,7 +130,36 @@ void MineGameController::Start() {
 
 // Every frame, since the rows can move under a resting finger.
 void MineGameController::Update() {
-    if (_currentToolType != NONE) _board->Highlight(_board->TargetsAt(_currentToolType, _toolPosition));
+    if (_currentToolType != NONE) _board->SelectSlot(_currentToolType, _toolPosition);
+}
+
+void MineGameController::OffLightButonsMineGame() const {
+    for (MineGameTool* tool : GetNode().GetAllInChildren<MineGameTool>()) tool->SetLight(false);
+}
+
+std::int64_t MineGameController::PicksCount() const {
+    return MineUtils::GetCountTools(PICK);
+}
+
+std::int64_t MineGameController::FlamethrowersCount() const {
+    return MineUtils::GetCountTools(DYNAMITE);
+}
+
+std::int64_t MineGameController::BombsCount() const {
+    return MineUtils::GetCountTools(BOMB);
+}
+
+std::int64_t MineGameController::CountOf(MineGameToolType tool) const {
+    switch (tool) {
+        case PICK: return PicksCount();
+        case DYNAMITE: return FlamethrowersCount();
+        case BOMB: return BombsCount();
+        default: return 0;
+    }
+}
+
+void MineGameController::InitTools() {
+    OnToolsCountChanged();
 }
 
 void MineGameController::OnDisable() {
@@ -172,9 +203,9 @@ MineUseToolsTutor* MineGameController::ActiveHints() const {
 
 void MineGameController::OnDropItem(Vec2 position) {
     const MineGameToolType tool = std::exchange(_currentToolType, NONE);
-    _board->Highlight({});
+    _board->ResetSlots();
     const auto targets = _board->TargetsAt(tool, position);
-    if (_dialogsCount != 0 || targets.empty() || MineUtils::GetCountTools(tool) <= 0) return;
+    if (_dialogsCount != 0 || targets.empty() || CountOf(tool) <= 0) return;
     Strike(tool, targets, position);
     Spend(tool);
     _board->CheckDarkGrounds();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/content/Template.h"
@@ -26,6 +27,16 @@ public:
     void OnDropItem(Vec2 position);
 
     void Hide();
+    /// Of the open dialogs, which keep the board from taking drops.
+    void CountListener(int count) { _dialogsCount = count; }
+    /// The tools put their lights out when a drag ends.
+    void OffLightButonsMineGame() const;
+
+    /// What the tools in the tray can draw on: the stock, which the plants may raise while the window is open.
+    std::int64_t PicksCount() const;
+    std::int64_t FlamethrowersCount() const;
+    std::int64_t BombsCount() const;
+    std::int64_t CountOf(MineGameToolType tool) const;
 
     /// Whether `Hide` works.
     bool IsClose = true;
@@ -38,6 +49,8 @@ private:
     void OnDisable() override;
     void OnPause(bool paused) override;
 
+    /// Lets every tool of the tray follow the stock.
+    void InitTools();
     void CoverYard(bool covered) const;
     void ShowDepth();
     MineUseToolsTutor* ActiveHints() const;

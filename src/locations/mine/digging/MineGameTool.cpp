@@ -1,8 +1,9 @@
 #include "locations/mine/digging/MineGameTool.h"
 
+#include <utility>
+
 #include "engine/input/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "locations/mine/MineUtils.h"
 #include "locations/mine/digging/MineGameController.h"
 
 namespace ferrowind {
@@ -23,9 +24,15 @@ void MineGameTool::Describe(Fields& fields) {
 }
 
 void MineGameTool::OnEnable() {
-    _mineGameController = GetNode().GetInParents<MineGameController>();
-    if (_mineGameController) _mineGameController->OnToolsCountChanged.Add(WhileEnabled(), [this] { UpdateState(); });
+    InitTool();
+    _mineGameController->OnToolsCountChanged.Add(WhileEnabled(), [this] { UpdateState(); });
     UpdateState();
+}
+
+void MineGameTool::InitTool() {
+    if (std::exchange(_initialized, true)) return;
+    _mineGameController = Ref(GetNode().GetInParents<MineGameController>());
+    PutBack();
 }
 
 void MineGameTool::SetActivate(bool isActivate) {
@@ -34,7 +41,8 @@ void MineGameTool::SetActivate(bool isActivate) {
 }
 
 void MineGameTool::UpdateState() {
-    const bool isInStock = MineUtils::GetCountTools(_toolType) > 0;
+    InitTool();
+    const bool isInStock = _mineGameController->CountOf(_toolType) > 0;
     Require<BoxCollider>().SetEnabled(isInStock);
     const bool isUsable = isInStock && _isActivate;
     _icon->SetGreyscale(isUsable ? 0 : 1);
@@ -56,8 +64,9 @@ void MineGameTool::OnDrag(const PointerEvent& event) {
 
 void MineGameTool::OnEndDrag(const PointerEvent& event) {
     if (!_held->ActiveSelf()) return;
-    PutBack();
+    _held->SetActive(false);
     _mineGameController->OnDropItem(event.position);
+    _mineGameController->OffLightButonsMineGame();
 }
 
 void MineGameTool::PutBack() {

@@ -18,11 +18,15 @@ public:
 
     /// The hints switch off the tools that they are not teaching.
     void SetActivate(bool isActivate);
+    /// Takes up only a tool that the window has.
     void UpdateState();
+    void SetLight(bool isLit) const { _light->SetActive(isLit); }
 
 private:
     void OnEnable() override;
     void OnDisable() override { PutBack(); }
+    /// Finds the window, once.
+    void InitTool();
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -37,6 +41,7 @@ private:
     Ref<Node> _held;
     Ref<Node> _light;
     bool _isActivate = true;
+    bool _initialized = false;
 };
 
 }  // namespace ferrowind

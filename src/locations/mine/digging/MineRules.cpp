@@ -1,7 +1,9 @@
 #include "locations/mine/digging/MineRules.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
+#include <utility>
 
 #include "engine/base/Random.h"
 #include "state/map/LocationUtils.h"
@@ -37,13 +39,14 @@ int Roll(int least, int most) {
     return Random::Range(least, most + 1);
 }
 
-GroundType Pick(std::span<const Odds> table, auto draw) {
+/// Each row in turn claims the draw if it does not pass the row's bound.
+GroundType CheckRandomValue(std::span<const Odds> table, auto draw) {
     const auto row = std::ranges::lower_bound(table, static_cast<float>(draw), {}, &Odds::upTo);
     return row == table.end() ? REGULAR : row->ground;
 }
 
 GroundType RollProduct() {
-    return Pick(kProductOdds, Random::Range(1.0f, 100.0f));
+    return CheckRandomValue(kProductOdds, Random::Range(1.0f, 100.0f));
 }
 
 float RollHandful() {
@@ -84,10 +87,6 @@ bool Reaches(MineGameToolType tool, Cell from, Cell to) {
     }
 }
 
-bool ShareSide(Cell a, Cell b) {
-    return std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
-}
-
 }  // namespace
 
 bool IsPrize(GroundType ground) {
@@ -118,19 +117,63 @@ GroundType RollAfterHit(GroundType ground) {
     return ground == DARK && Roll(1, 99) <= kStoneInTheDarkUpTo ? STONE_1 : DESTROYED;
 }
 
+std::vector<int> GetOpenSlotsNumbers(const std::vector<GroundType>& row) {
+    std::vector<int> numbers;
+    for (int column = 0; column < std::ssize(row); ++column) {
+        if (row[static_cast<std::size_t>(column)] == DESTROYED) numbers.push_back(column);
+    }
+    return numbers;
+}
+
+std::vector<int> OpenSlots(const std::vector<GroundType>& row, const std::vector<int>& openNumbers) {
+    std::vector<int> numbers;
+    for (const int column : openNumbers) {
+        if (column < std::ssize(row) && row[static_cast<std::size_t>(column)] == DARK) numbers.push_back(column);
+    }
+    return numbers;
+}
+
+std::vector<int> CheckSlots(const std::vector<GroundType>& row) {
+    const auto isOpen = [&row](int column) {
+        return column >= 0 && column < std::ssize(row) && row[static_cast<std::size_t>(column)] == DESTROYED;
+    };
+    std::vector<int> numbers;
+    for (int column = 0; column < std::ssize(row); ++column) {
+        if (row[static_cast<std::size_t>(column)] == DARK && (isOpen(column - 1) || isOpen(column + 1)))
+            numbers.push_back(column);
+    }
+    return numbers;
+}
+
 std::vector<Cell> DarkToReveal(const Board& board) {
-    const auto open = CellsWhere(board, [&](Cell cell) { return At(board, cell) == DESTROYED; });
-    return CellsWhere(board, [&](Cell cell) {
-        return At(board, cell) == DARK && std::ranges::any_of(open, [&](Cell hole) { return ShareSide(cell, hole); });
-    });
+    const auto rows = static_cast<int>(std::ssize(board));
+    const auto rowAt = [&board](int row) -> const std::vector<GroundType>& {
+        return board[static_cast<std::size_t>(row)];
+    };
+    std::set<std::pair<int, int>> found;
+    const auto reveal = [&found](int row, const std::vector<int>& columns) {
+        for (const int column : columns) found.emplace(row, column);
+    };
+    // Downwards from the holes above, then upwards from the holes below, and along each row on the way.
+    for (int row = rows - 1; row >= 1; --row) {
+        reveal(row, OpenSlots(rowAt(row), GetOpenSlotsNumbers(rowAt(row - 1))));
+        reveal(row, CheckSlots(rowAt(row)));
+    }
+    for (int row = 0; row + 1 < rows; ++row) {
+        reveal(row, OpenSlots(rowAt(row), GetOpenSlotsNumbers(rowAt(row + 1))));
+        reveal(row, CheckSlots(rowAt(row)));
+    }
+    std::vector<Cell> cells;
+    for (const auto& [row, column] : found) cells.push_back({row, column});
+    return cells;
 }
 
 GroundType RollRevealed(bool arePartsMissing) {
     const int kind = Roll(1, 99);
-    if (kind <= kPlainUpTo) return Pick(kPlainOdds, Roll(1, 100));
+    if (kind <= kPlainUpTo) return CheckRandomValue(kPlainOdds, Roll(1, 100));
     if (kind <= kProductUpTo) return RollProduct();
     if (kind > kTreasureUpTo) return REGULAR;
-    const GroundType treasure = Pick(kTreasureOdds, Roll(1, 100));
+    const GroundType treasure = CheckRandomValue(kTreasureOdds, Roll(1, 100));
     return treasure == DRAWING && !arePartsMissing ? RollProduct() : treasure;
 }
 

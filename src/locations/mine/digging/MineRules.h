@@ -29,7 +29,13 @@ std::vector<Cell> Targets(const Board& board, MineGameToolType tool, Cell cell);
 /// What one hit leaves. Dark ground is a draw.
 GroundType RollAfterHit(GroundType ground);
 
-/// The dark slots that share a side with an open one.
+/// The columns of a row's open slots, from the left.
+std::vector<int> GetOpenSlotsNumbers(const std::vector<GroundType>& row);
+/// The columns of a row's dark slots that lie under or over these open ones.
+std::vector<int> OpenSlots(const std::vector<GroundType>& row, const std::vector<int>& openNumbers);
+/// The columns of a row's dark slots beside an open one in the same row.
+std::vector<int> CheckSlots(const std::vector<GroundType>& row);
+/// The dark slots that share a side with an open one. What is revealed is solid, so nothing spreads further.
 std::vector<Cell> DarkToReveal(const Board& board);
 /// What a dark slot turns out to be.
 GroundType RollRevealed(bool arePartsMissing);

@@ -75,7 +75,7 @@ void MineSlotsData::SlotData::Describe(Fields& fields) {
 }
 
 Sprite MineSlotsData::GetSlotSprite(GroundType ground) const {
-    const auto& sprites = FindSetupRow(_mineSlotData, &SlotData::_groundType, ground)._sprites;
+    const auto& sprites = FindSetupRow(_mineSlotData, &SlotData::_groundType, ground).Sprites();
     if (sprites.empty()) return {};
     return sprites[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sprites.size())))];
 }
@@ -104,6 +104,14 @@ void MineSlot::SetSlotType(GroundType ground) {
     _spriteRenderer->SetSprite(_mineSlotsData->GetSlotSprite(ground));
     _cracks->SetActive(false);
     _glints->SetActive(MineRules::IsPrize(ground));
+}
+
+void MineSlot::LoadSlot(const std::string& key) {
+    SetSlotType(EnumFrom<GroundType>(Preferences::GetInt(key)).value_or(GroundType::REGULAR));
+}
+
+void MineSlot::SaveSlot(const std::string& key) const {
+    Preferences::SetInt(key, EnumValue(_ground));
 }
 
 void MineSlot::SetRandomGround() {
@@ -186,15 +194,16 @@ void MineRow::Setup(int number) {
 }
 
 void MineRow::LoadSlots() {
-    const bool isSaved = Preferences::GetInt(kSlotsLoadedKey) != 0;
-    for (MineSlot* slot : _slots) {
-        const auto saved = EnumFrom<GroundType>(Preferences::GetInt(KeyOf(*slot)));
-        slot->SetSlotType(isSaved ? saved.value_or(GroundType::REGULAR) : MineRules::DefaultGround(_rowNumber));
-    }
+    if (Preferences::GetInt(kSlotsLoadedKey) == 0) return LoadDefaultStateSlots();
+    for (MineSlot* slot : _slots) slot->LoadSlot(KeyOf(*slot));
+}
+
+void MineRow::LoadDefaultStateSlots() {
+    for (MineSlot* slot : _slots) slot->SetSlotType(MineRules::DefaultGround(_rowNumber));
 }
 
 void MineRow::SaveSlots() const {
-    for (const MineSlot* slot : _slots) Preferences::SetInt(KeyOf(*slot), EnumValue(slot->SlotGroundType()));
+    for (const MineSlot* slot : _slots) slot->SaveSlot(KeyOf(*slot));
 }
 
 void MineRow::SetDarkSlots() {

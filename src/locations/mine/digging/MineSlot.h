@@ -22,6 +22,7 @@ struct MineSlotsData {
         std::vector<Sprite> _sprites;
 
         void Describe(Fields& fields);
+        const std::vector<Sprite>& Sprites() const { return _sprites; }
     };
 
     void Describe(Fields& fields) { fields.Required("_mineSlotData", _mineSlotData); }
@@ -45,6 +46,9 @@ public:
     bool Contains(Vec2 position) const;
 
     void SetSlotType(GroundType ground);
+    /// As saved under this key: a value that is no ground loads as earth.
+    void LoadSlot(const std::string& key);
+    void SaveSlot(const std::string& key) const;
     /// Reveals a dark slot.
     void SetRandomGround();
     /// One hit: cracks stone, and opens anything softer, releasing its prize.
@@ -97,6 +101,8 @@ public:
 
 private:
     void LoadSlots();
+    /// A new board's: dark at the bottom, then a row of earth, then open rows.
+    void LoadDefaultStateSlots();
     std::string KeyOf(const MineSlot& slot) const;
 
     int _rowNumber = 0;

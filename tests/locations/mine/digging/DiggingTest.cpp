@@ -101,6 +101,7 @@ TEST(MineRulesTest, RevealsFollowTheOdds) {
 }
 
 TEST(MineRulesTest, ABlastInTheDarkFindsStoneInTwentyDrawsOfNinetyNine) {
+    Random::Seed(1);
     Random::Force({Draw(20, 99), Draw(21, 99)});
     EXPECT_EQ(MineRules::RollAfterHit(DARK), STONE_1);
     EXPECT_EQ(MineRules::RollAfterHit(DARK), DESTROYED);
@@ -122,6 +123,18 @@ protected:
     void Pick() {
         _game->SetCurrentToolType(Tool::PICK);
         _game->OnDropItem(kFirstEarth);
+    }
+
+    /// The grounds as they are drawn, from the top row down.
+    static MineRules::Board Board() {
+        auto rows = Scene::FindAll<MineRow>();
+        std::ranges::sort(rows, std::greater{}, [](const MineRow* row) { return row->GetNode().Position().y; });
+        MineRules::Board board;
+        for (const MineRow* row : rows) {
+            auto& grounds = board.emplace_back();
+            for (const MineSlot* slot : row->Slots()) grounds.push_back(slot->SlotGroundType());
+        }
+        return board;
     }
 
     Ref<MineGameController> _game;
@@ -203,6 +216,19 @@ TEST_F(DiggingTest, ClosingDuringARowUpFinishesIt) {
     RunFor(3);
     EXPECT_EQ(MineUtils::GetBestScore(), 1);
     EXPECT_EQ(TasksUtils::GetTaskProgress(TASK_TYPE::DIVE_IN_MINES), 1);
+}
+
+TEST_F(DiggingTest, ARestartFindsTheBoardAsItWasLeftAfterItSank) {
+    OpenWith(REGULAR);
+    Pick();
+    RunFor(1.5f);
+    ASSERT_EQ(MineUtils::GetBestScore(), 1);
+    const MineRules::Board before = Board();
+    EXPECT_EQ(before.back(), std::vector(6, DARK)) << "the recycled row";
+    Restart();
+    Make(R"(<node template="digging/window" active="true"/>)");
+    Step();
+    EXPECT_EQ(Board(), before);
 }
 
 TEST_F(DiggingTest, APrizeIsCreditedOnceWhenItLands) {
