@@ -26,7 +26,7 @@ std::string MemberName(RecordType type) {
 
 std::optional<RecordType> TypeOfMember(std::string_view name) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
-    for (const RecordType type : EnumValues<RecordType>()) {
+    for (const RecordType type : GetDatabaseTypes()) {
         if (std::ranges::equal(name, MemberName(type), {}, lower, lower)) return type;
     }
     return std::nullopt;
@@ -46,7 +46,7 @@ std::string EncodeRecords(const SaveData& data, RecordType type) {
     for (const SavedRecord& record : data) {
         if (record.Type != type) continue;
         records.push_back({{"PrefName", record.PrefName}, {"Value", EncodeValue(record.Value)}});
-        if (IsHashed(type)) records.back()["Hash"] = "";
+        if (IsHashed(type)) records.back()["Hash"] = GetHash();
     }
     return records.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -107,7 +107,7 @@ SaveData DecodeMembers(const Json& payload) {
 
 std::string Encode(const SaveData& data, Ticks savedAt) {
     Json payload;
-    for (const RecordType type : EnumValues<RecordType>()) payload[MemberName(type)] = EncodeRecords(data, type);
+    for (const RecordType type : GetDatabaseTypes()) payload[MemberName(type)] = EncodeRecords(data, type);
     payload[SAVING_DATA_TIME_KEY] = std::to_string(savedAt);
     return payload.dump();
 }

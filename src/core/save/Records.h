@@ -26,9 +26,19 @@ struct SavedRecord {
 /// A whole saved game, in no particular order.
 using SaveData = std::vector<SavedRecord>;
 
+/// The types in the order in which their tables are made, read and emptied.
+inline const std::vector<RecordType>& GetDatabaseTypes() {
+    return EnumValues<RecordType>();
+}
+
 /// Whether the type is stored with a `Hash`. That is part of both formats, but is always empty and never compared.
 constexpr bool IsHashed(RecordType type) {
     return type != RecordType::PrefLong;
+}
+
+/// What a hashed record carries in its `Hash`: nothing, whatever the record.
+inline std::string GetHash() {
+    return {};
 }
 
 struct PrefLong {

@@ -55,7 +55,7 @@ SaveData SaveDatabase::ReadAll() {
         throw std::runtime_error("it is damaged");
     }
     SaveData data;
-    for (const RecordType type : EnumValues<RecordType>()) {
+    for (const RecordType type : GetDatabaseTypes()) {
         if (_database.tableExists(EnumName(type))) ReadTable(type, data);
     }
     return data;
@@ -76,7 +76,7 @@ void SaveDatabase::PrepareForWriting() {
     SetCheckpointOnClose(true);
 
     SQLite::Transaction transaction(_database);
-    for (const RecordType type : EnumValues<RecordType>()) {
+    for (const RecordType type : GetDatabaseTypes()) {
         _database.exec(fmt::format("CREATE TABLE IF NOT EXISTS '{}' (PrefName TEXT NOT NULL PRIMARY KEY, Value {}{});",
                                    EnumName(type), ValueColumnType(type), IsHashed(type) ? ", Hash TEXT" : ""));
     }

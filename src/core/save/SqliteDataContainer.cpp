@@ -13,7 +13,7 @@ namespace {
 const std::string& SaveStatement(RecordType type) {
     static const auto statements = [] {
         std::map<RecordType, std::string> all;
-        for (const RecordType each : EnumValues<RecordType>()) {
+        for (const RecordType each : GetDatabaseTypes()) {
             all[each] = fmt::format(
                 "INSERT OR REPLACE INTO '{}' {};", EnumName(each),
                 IsHashed(each) ? "(PrefName, Value, Hash) VALUES(?, ?, ?)" : "(PrefName, Value) VALUES(?, ?)");
@@ -28,7 +28,7 @@ SaveDatabase::Command SaveCommand(SavedRecord record) {
     command.Params.reserve(3);
     command.Params.emplace_back(std::move(record.PrefName));
     command.Params.push_back(std::move(record.Value));
-    if (IsHashed(record.Type)) command.Params.emplace_back(std::string());
+    if (IsHashed(record.Type)) command.Params.emplace_back(GetHash());
     return command;
 }
 
@@ -74,7 +74,7 @@ void SqliteDataContainer::DeleteAll(const SavedRecord& dataObject, bool greater,
 
 void SqliteDataContainer::Replace(const SaveData& data) {
     std::deque<Command> commands;
-    for (const RecordType type : EnumValues<RecordType>()) {
+    for (const RecordType type : GetDatabaseTypes()) {
         commands.push_back({fmt::format("DELETE FROM '{}';", EnumName(type))});
     }
     for (const SavedRecord& record : data) commands.push_back(SaveCommand(record));

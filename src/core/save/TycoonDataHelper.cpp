@@ -22,12 +22,17 @@ public:
     void OnPause() override {}
 };
 
+/// A new back end over the file, which makes the missing tables and starts writing.
+std::unique_ptr<IDataContainer> GetNewDataContainer(const std::filesystem::path& file) {
+    return std::make_unique<SqliteDataContainer>(file);
+}
+
 }  // namespace
 
 DataHelper OpenSave(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "save.db";
     try {
-        return DataHelper(std::make_unique<SqliteDataContainer>(file));
+        return DataHelper(GetNewDataContainer(file));
     } catch (const std::exception& error) {
         throw std::runtime_error(
             fmt::format("Cannot open the saved game {}: {}. It has been left as it is.", file.string(), error.what()));
