@@ -31,32 +31,42 @@ void ProductSlidersController::HideObjectSlider(const Sliders& sliders, const Sl
         Slider& slider = *sliders[index];
         const double held = GameUtils::GetProduct(kStationProducts[index].type);
         if (!mainSlider) {
-            SetInStock(slider, index, held >= 1);
+            held >= 1 ? ShowSliderObjects(slider, index) : HideSliderObjects(slider, index);
         } else if (held > 1 && (&slider == mainSlider || mainSlider->Value() < 1)) {
-            SetLit(slider, index, true);
+            OnSliderObjects(slider, index);
         } else if (mainSlider->Value() > 1) {
-            SetLit(slider, index, false);
+            OffSliderObjects(slider, index);
         }
     }
 }
 
-void ProductSlidersController::SetLit(Slider& slider, std::size_t index, bool lit) {
+void ProductSlidersController::OnSliderObjects(Slider& slider, std::size_t index) {
+    SetLook(slider, index, true);
+}
+
+void ProductSlidersController::OffSliderObjects(Slider& slider, std::size_t index) {
+    SetLook(slider, index, false);
+}
+
+void ProductSlidersController::ShowSliderObjects(Slider& slider, std::size_t index) {
+    const double room = EnergyUtils::GetMaxEnergy() - EnergyUtils::GetEnergy();
+    slider.SetMax(static_cast<float>(room / kStationProducts[index].energyPerUnit));
+    for (Node* arrow : _arrows[index]) arrow->SetActive(true);
+    SetLook(slider, index, true);
+}
+
+void ProductSlidersController::HideSliderObjects(Slider& slider, std::size_t index) {
+    _backgroundsSlider[index]->SetActive(false);
+    for (Node* arrow : _arrows[index]) arrow->SetActive(false);
+    SetLook(slider, index, false);
+}
+
+void ProductSlidersController::SetLook(Slider& slider, std::size_t index, bool lit) {
     const StationProduct& product = kStationProducts[index];
     slider.SetInteractable(lit);
     _handlerSlider[index]->SetSprite(_handlerIcon[lit ? 0 : 1]);
     _lightProduct[index]->SetColor(_lightColor[lit ? 0 : 1]);
     _iconProduct[index]->SetSprite(_productsSetup->GetPrizeSmallIcon(lit ? product.reward : product.rewardGrey));
-}
-
-void ProductSlidersController::SetInStock(Slider& slider, std::size_t index, bool inStock) {
-    if (inStock) {
-        const double room = EnergyUtils::GetMaxEnergy() - EnergyUtils::GetEnergy();
-        slider.SetMax(static_cast<float>(room / kStationProducts[index].energyPerUnit));
-    } else {
-        _backgroundsSlider[index]->SetActive(false);
-    }
-    for (Node* arrow : _arrows[index]) arrow->SetActive(inStock);
-    SetLit(slider, index, inStock);
 }
 
 void ProductSlidersController::ArrowSliderController(const Sliders& sliders) {

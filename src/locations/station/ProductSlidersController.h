@@ -27,8 +27,13 @@ private:
     /// Forward, then back.
     using Arrows = std::array<Ref<Node>, 2>;
 
-    void SetLit(Slider& slider, std::size_t index, bool lit);
-    void SetInStock(Slider& slider, std::size_t index, bool inStock);
+    /// Usable, or dimmed while another slider is in use.
+    void OnSliderObjects(Slider& slider, std::size_t index);
+    void OffSliderObjects(Slider& slider, std::size_t index);
+    /// In stock, with a range that fits the room in the store; or out of stock and put away.
+    void ShowSliderObjects(Slider& slider, std::size_t index);
+    void HideSliderObjects(Slider& slider, std::size_t index);
+    void SetLook(Slider& slider, std::size_t index, bool lit);
 
     Setup<PrizeIconsSetup> _productsSetup;
     PerProduct<Ref<Image>> _iconProduct;

@@ -77,9 +77,17 @@ struct TradeMemory {
     void MarkOpened() const;
 };
 
-inline constexpr TradeMemory kRefuelMemory{"ADSROULETTE_NUCLEAR_ACTIVATE", "ADSROULETTE_NUCLEAR_POSITION",
-                                           "FINGER_IN_NUCLEAR_STATION"};
-inline constexpr TradeMemory kMarketMemory{"ADSROULETTE_BLACKMARKET_ACTIVATE", "ADSROULETTE_BLACKMARKET_POSITION",
-                                           "FINGER_IN_BLACK_MARKET"};
+// The device's preferences of the two dialogs: the form of the next opening, the stopped needle, the first opening.
+inline constexpr std::string_view STR_ADSROULETTE_NUCLEAR_ACTIVATE = "ADSROULETTE_NUCLEAR_ACTIVATE";
+inline constexpr std::string_view STR_ADSROULETTE_NUCLEAR_POSITION = "ADSROULETTE_NUCLEAR_POSITION";
+inline constexpr std::string_view STR_FINGER_IN_NUCLEAR_STATION = "FINGER_IN_NUCLEAR_STATION";
+inline constexpr std::string_view STR_ADSROULETTE_BLACKMARKET_ACTIVATE = "ADSROULETTE_BLACKMARKET_ACTIVATE";
+inline constexpr std::string_view STR_ADSROULETTE_BLACKMARKET_POSITION = "ADSROULETTE_BLACKMARKET_POSITION";
+inline constexpr std::string_view STR_FINGER_IN_BLACK_MARKET = "FINGER_IN_BLACK_MARKET";
+
+inline constexpr TradeMemory kRefuelMemory{STR_ADSROULETTE_NUCLEAR_ACTIVATE, STR_ADSROULETTE_NUCLEAR_POSITION,
+                                           STR_FINGER_IN_NUCLEAR_STATION};
+inline constexpr TradeMemory kMarketMemory{STR_ADSROULETTE_BLACKMARKET_ACTIVATE, STR_ADSROULETTE_BLACKMARKET_POSITION,
+                                           STR_FINGER_IN_BLACK_MARKET};
 
 }  // namespace ferrowind

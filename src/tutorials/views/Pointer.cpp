@@ -41,8 +41,7 @@ void Pointer::Describe(Fields& fields) {
 }
 
 void Pointer::OnEnable() {
-    Messenger::AddListener(MessengerKeys::POINTER_FORCE_CLOSE_WITHOUT_TUTOR, WhileEnabled(),
-                           [this] { DestroyPointer(); });
+    Messenger::AddListener(MessengerKeys::POINTER_FORCE_CLOSE_WITHOUT_TUTOR, WhileEnabled(), [this] { ForceClose(); });
 }
 
 void Pointer::LateUpdate() {

@@ -47,6 +47,9 @@ public:
     void SetupShowingBlackPointer(Vec2 position, Vec2 scale, float durationEffect, float startAlpha);
 
     void DestroyPointer();
+    void ForceDestroyPointer() { DestroyPointer(); }
+    /// What `POINTER_FORCE_CLOSE_WITHOUT_TUTOR` does to every pointer that is enabled.
+    void ForceClose() { DestroyPointer(); }
     /// For when a dialog opens: completes the step, if that is its goal.
     void Close();
     /// Goes when the bundle's `CLASS_NAME` is the dialog that the step waits for.

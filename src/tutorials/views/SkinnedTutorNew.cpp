@@ -44,6 +44,12 @@ constexpr float kChosenScale = 1.2f;
 constexpr float kChosenSeconds = 0.15f;
 constexpr std::int64_t kButtonPrice = 1000;
 
+constexpr void (SkinnedTutorNew::*kAnswerHandlers[])() = {
+    &SkinnedTutorNew::DoActionAfterTopAnswerAndCloseTutor,
+    &SkinnedTutorNew::DoActionAfterCenterAnswerAndCloseTutor,
+    &SkinnedTutorNew::DoActionAfterBottomAnswerAndCloseTutor,
+};
+
 float CloudHeightFactor(SkinType skin) {
     if (skin == SkinType::BANKER) return 1.03f;
     return skin == SkinType::ASSISTANT ? 0.97f : 1;
@@ -191,7 +197,9 @@ void SkinnedTutorNew::ShowActionButton() {
     _btnDialog->GetNode().SetActive(true);
     CaptionOf(*_btnDialog).SetText(_tutor->TxtBtnDialog());
     _btnDialog->SetFaceSprite(_spritesButton[GameUtils::GetDiamond() >= kButtonPrice ? 0 : 1]);
-    _btnDialog->OnClick.Add(this, [this] { _tutor->GetActionForDialogBtn(); });
+    _btnDialog->OnClick.Add(this, [this] {
+        if (IsOpen()) _tutor->GetActionForDialogBtn();
+    });
 }
 
 Routine SkinnedTutorNew::EnableHideArea() {
@@ -250,11 +258,24 @@ void SkinnedTutorNew::ShowAnswers() {
         node.SetLocalPosition({kAnswerEntryX, node.LocalPosition().y});
         Tweens::LocalMoveX(node, 0, kAnswerSeconds * static_cast<float>(index + 1));
         CaptionOf(button).Bind([answer = _tutor->Answers()[index]] { return answer.GetTextAnswer(); });
-        button.OnClick.Add(this, [this, index] { DoActionAfterAnswerAndCloseTutor(index); });
+        button.OnClick.Add(this, [this, handler = kAnswerHandlers[index]] { (this->*handler)(); });
     }
 }
 
+void SkinnedTutorNew::DoActionAfterTopAnswerAndCloseTutor() {
+    DoActionAfterAnswerAndCloseTutor(0);
+}
+
+void SkinnedTutorNew::DoActionAfterCenterAnswerAndCloseTutor() {
+    DoActionAfterAnswerAndCloseTutor(1);
+}
+
+void SkinnedTutorNew::DoActionAfterBottomAnswerAndCloseTutor() {
+    DoActionAfterAnswerAndCloseTutor(2);
+}
+
 void SkinnedTutorNew::DoActionAfterAnswerAndCloseTutor(std::size_t answer) {
+    if (!IsOpen() || answer >= std::min(kAnswerCount, _tutor->Answers().size())) return;
     // The action may open the next dialog, so this one must not count as open any more.
     _phase = Phase::Answered;
     _tutor->Answers()[answer].DoAction();

@@ -40,6 +40,11 @@ public:
     float PositionMultiplier(bool horizontal) const;
     bool IsOpen() const { return _phase == Phase::Open; }
 
+    /// The answer buttons, from the top down. Each runs its answer's action once and sends the character away.
+    void DoActionAfterTopAnswerAndCloseTutor();
+    void DoActionAfterCenterAnswerAndCloseTutor();
+    void DoActionAfterBottomAnswerAndCloseTutor();
+
 private:
     enum class Phase { Unset, Open, Answered, Closing };
     static constexpr std::size_t kAnswerCount = 3;

@@ -75,6 +75,21 @@ TEST_F(TutorialViewsTest, TheButtonOfAClosingDialogIsDead) {
     Tap(button);
     Tap(button);
     EXPECT_EQ(charges, 1);
+
+    int chosen = 0;
+    const auto question = std::make_shared<FAQ>();
+    question->SetSkin(SkinType::PLAYER, SkinPosition::Left, "TUTOR_DIALOG_OPEN_4_FLOOR")
+        .SetAnswers({Answer("TUTOR_ANSWER_006A", [&chosen] { ++chosen; })});
+    RunFor(1);
+    auto& dialog = Instantiate<SkinnedTutorNew>(Template("tutorials/dialog"), &_hints->GetNode());
+    dialog.Setup(question);
+    RunFor(1);
+    Tap(_hints->GetNode());
+    dialog.DoActionAfterCenterAnswerAndCloseTutor();
+    EXPECT_TRUE(dialog.IsOpen());
+    dialog.DoActionAfterTopAnswerAndCloseTutor();
+    dialog.DoActionAfterTopAnswerAndCloseTutor();
+    EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(TutorialViewsTest, OnlyAnAnswerEndsTheBankersFinaleAndBringsTheAssistant) {
