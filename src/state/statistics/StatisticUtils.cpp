@@ -14,27 +14,51 @@ constexpr std::string_view STR_STATS_FIRST_RUN_DATE = STR_STATS_DEALS_COUNT;
 constexpr std::string_view STR_STATS_LOW_ENERGY_COUNT = "STATS_LOW_ENERGY_COUNT";
 constexpr std::string_view STR_STATS_ENTERING_MINE = STR_STATS_LOW_ENERGY_COUNT;
 
-SavedDouble allMoney("STATS_ALL_MONEY");
-SavedLong _countProductA("STATS_PRODUCT_A");
-SavedLong _countProductB("STATS_PRODUCT_B");
-SavedLong _countProductC("STATS_PRODUCT_C");
-SavedLong _countProductD("STATS_PRODUCT_D");
-SavedDouble _countProductEvent("STATS_PRODUCT_EVENT");
-SavedDouble _countProductUniq("STATS_PRODUCT_UNIQ");
-SavedLong _leftEvents("STATS_LEFT_EVENTS");
-SavedLong _completeTask("STR_COMPLETE_TASK_");
-SavedLong _upgradesMachine("STR_UPGRADES_MACHINES");
-SavedLong _adsWatch("STATS_WATCH");
-SavedLong _changingCostume("STATS_COSTUME_CHANGING");
-SavedLong _busterX2("STATS_BUSTERS_X2");
-SavedLong _busterAuto("STATS_BUSTERS_AUTO");
+constexpr std::string_view STR_STATS_ALL_MONEY = "STATS_ALL_MONEY";
+constexpr std::string_view STR_STATS_PRODUCT_A = "STATS_PRODUCT_A";
+constexpr std::string_view STR_STATS_PRODUCT_B = "STATS_PRODUCT_B";
+constexpr std::string_view STR_STATS_PRODUCT_C = "STATS_PRODUCT_C";
+constexpr std::string_view STR_STATS_PRODUCT_D = "STATS_PRODUCT_D";
+constexpr std::string_view STR_STATS_PRODUCT_EVENT = "STATS_PRODUCT_EVENT";
+constexpr std::string_view STR_STATS_PRODUCT_UNIQ = "STATS_PRODUCT_UNIQ";
+constexpr std::string_view STR_LEFT_EVENT = "STATS_LEFT_EVENTS";
+constexpr std::string_view STR_COMPLETE_TASK = "STR_COMPLETE_TASK_";
+constexpr std::string_view STR_UPGRADES_MACHINES = "STR_UPGRADES_MACHINES";
+constexpr std::string_view STR_STATS_WATCH = "STATS_WATCH";
+constexpr std::string_view STR_COSTUME_CHANGING = "STATS_COSTUME_CHANGING";
+constexpr std::string_view STR_STATS_BUSTERS_X2 = "STATS_BUSTERS_X2";
+constexpr std::string_view STR_STATS_BUSTERS_AUTO = "STATS_BUSTERS_AUTO";
+constexpr std::string_view STR_STATS_MACHINE_UPGRADES_COUNT = "STATS_MACHINE_UPGRADES_COUNT";
+constexpr std::string_view STR_STATS_MAIN_MACHINE_CLICK_COUNT = "MAIN_MACHINE_CLICK_COUNT";
+constexpr std::string_view STR_STATS_ENTRY_COUNT = "STATS_ENTRY_COUNT";
+constexpr std::string_view STR_STATS_DAILY_ENTRY_COUNT = "STR_STATS_DAILY_ENTRY_COUNT";
+constexpr std::string_view STR_STATS_PASSIVE_INCOME_MONEY = "STR_STATS_PASSIVE_INCOME_MONEY";
+/// Followed by the location's name; the laboratory counts as the forge.
+constexpr std::string_view STR_STATS_VISITS_ = "STATS_VISITS_";
+constexpr std::string_view STR_STATS_VISITS_DESERT = "STATS_VISITS_DESERT";
+constexpr std::string_view STR_STATS_VISITS_FORGE = "STATS_VISITS_FORGE";
+
+SavedDouble allMoney(STR_STATS_ALL_MONEY);
+SavedLong _countProductA(STR_STATS_PRODUCT_A);
+SavedLong _countProductB(STR_STATS_PRODUCT_B);
+SavedLong _countProductC(STR_STATS_PRODUCT_C);
+SavedLong _countProductD(STR_STATS_PRODUCT_D);
+SavedDouble _countProductEvent(STR_STATS_PRODUCT_EVENT);
+SavedDouble _countProductUniq(STR_STATS_PRODUCT_UNIQ);
+SavedLong _leftEvents(STR_LEFT_EVENT);
+SavedLong _completeTask(STR_COMPLETE_TASK);
+SavedLong _upgradesMachine(STR_UPGRADES_MACHINES);
+SavedLong _adsWatch(STR_STATS_WATCH);
+SavedLong _changingCostume(STR_COSTUME_CHANGING);
+SavedLong _busterX2(STR_STATS_BUSTERS_X2);
+SavedLong _busterAuto(STR_STATS_BUSTERS_AUTO);
 SavedLong _firstRunDate(STR_STATS_FIRST_RUN_DATE);
 SavedLong _countDeals(STR_STATS_DEALS_COUNT);
-SavedField<int> _mainMachineUpgradeCount("STATS_MACHINE_UPGRADES_COUNT");
-SavedField<int> _mainMachineClicksCount("MAIN_MACHINE_CLICK_COUNT");
-SavedField<int> _entryCount("STATS_ENTRY_COUNT");
-SavedField<int> _dailyEntryCount("STR_STATS_DAILY_ENTRY_COUNT");
-SavedField<int> _passiveIncomeMoney("STR_STATS_PASSIVE_INCOME_MONEY");
+SavedField<int> _mainMachineUpgradeCount(STR_STATS_MACHINE_UPGRADES_COUNT);
+SavedField<int> _mainMachineClicksCount(STR_STATS_MAIN_MACHINE_CLICK_COUNT);
+SavedField<int> _entryCount(STR_STATS_ENTRY_COUNT);
+SavedField<int> _dailyEntryCount(STR_STATS_DAILY_ENTRY_COUNT);
+SavedField<int> _passiveIncomeMoney(STR_STATS_PASSIVE_INCOME_MONEY);
 SavedField<int> _lowEnergyCount(STR_STATS_LOW_ENERGY_COUNT);
 SavedField<int> _enteringMine(STR_STATS_ENTERING_MINE);
 
@@ -43,15 +67,19 @@ struct Visits {
     SavedLong count;
 };
 
+SavedLong VisitsCounter(LOCATION_TYPE location) {
+    return SavedLong(KeyByName(STR_STATS_VISITS_, location));
+}
+
 Visits _visits[] = {
-    {LOCATION_TYPE::DESERT, SavedLong("STATS_VISITS_DESERT")},
-    {LOCATION_TYPE::JUNGLE, SavedLong("STATS_VISITS_JUNGLE")},
-    {LOCATION_TYPE::SWAMP, SavedLong("STATS_VISITS_SWAMP")},
-    {LOCATION_TYPE::MAP, SavedLong("STATS_VISITS_MAP")},
-    {LOCATION_TYPE::NUCLEAR, SavedLong("STATS_VISITS_NUCLEAR")},
-    {LOCATION_TYPE::TOWNCITY, SavedLong("STATS_VISITS_TOWNCITY")},
-    {LOCATION_TYPE::MINE, SavedLong("STATS_VISITS_MINE")},
-    {LOCATION_TYPE::LABORATORY, SavedLong("STATS_VISITS_FORGE")},
+    {LOCATION_TYPE::DESERT, SavedLong(STR_STATS_VISITS_DESERT)},
+    {LOCATION_TYPE::JUNGLE, VisitsCounter(LOCATION_TYPE::JUNGLE)},
+    {LOCATION_TYPE::SWAMP, VisitsCounter(LOCATION_TYPE::SWAMP)},
+    {LOCATION_TYPE::MAP, VisitsCounter(LOCATION_TYPE::MAP)},
+    {LOCATION_TYPE::NUCLEAR, VisitsCounter(LOCATION_TYPE::NUCLEAR)},
+    {LOCATION_TYPE::TOWNCITY, VisitsCounter(LOCATION_TYPE::TOWNCITY)},
+    {LOCATION_TYPE::MINE, VisitsCounter(LOCATION_TYPE::MINE)},
+    {LOCATION_TYPE::LABORATORY, SavedLong(STR_STATS_VISITS_FORGE)},
 };
 
 /// Every counter but the costume changes.
