@@ -31,24 +31,47 @@ struct Character {
     bool isVip = false;
 };
 
-struct Costume {
+class Costume {
+public:
     Costume(COSTUME_TYPE costume, COSTUME_STATE start)
-        : type(costume), state(KeyByValue(STR_COSTUME_STATE, costume), start) {}
+        : _costumeType(costume), _costumeState(KeyByValue(STR_COSTUME_STATE, costume), start) {}
 
-    std::string PartKey(COSTUME_PART part) const { return KeyByValue(KeyByValue(STR_COSTUME, type) + "_", part); }
-    bool IsOpen() const { return state.Get() == COSTUME_STATE::OPEN; }
+    COSTUME_TYPE GetCostumeType() const { return _costumeType; }
+    COSTUME_STATE GetCostumeState() const { return _costumeState.Get(); }
+    /// Saves it as well.
+    void SetCostumeState(COSTUME_STATE state) { _costumeState.Set(state); }
+    bool IsOpen() const { return GetCostumeState() == COSTUME_STATE::OPEN; }
 
-    void Load() {
-        state.Load();
-        parts.clear();
-        for (const COSTUME_PART part : EnumValues<COSTUME_PART>()) {
-            if (Context::DataHelper->GetLong(PartKey(part)) == 1) parts.push_back(part);
-        }
+    /// In the order collected.
+    const std::vector<COSTUME_PART>& GetParts() const { return _costumeParts; }
+    /// False, and no change, when the part is already there.
+    bool AddPart(COSTUME_PART part) {
+        if (std::ranges::count(_costumeParts, part) > 0) return false;
+        _costumeParts.push_back(part);
+        return true;
     }
 
-    COSTUME_TYPE type;
-    SavedField<COSTUME_STATE> state;
-    std::vector<COSTUME_PART> parts;
+    std::string PartKey(COSTUME_PART part) const {
+        return KeyByValue(KeyByValue(STR_COSTUME, _costumeType) + "_", part);
+    }
+
+    /// A saved CLOSED leaves the start state, so the costumes that are open from the start stay open.
+    void LoadState() { _costumeState.Load(); }
+    void LoadParts() {
+        _costumeParts.clear();
+        for (const COSTUME_PART part : EnumValues<COSTUME_PART>()) {
+            if (Context::DataHelper->GetLong(PartKey(part)) == 1) AddPart(part);
+        }
+    }
+    void ResetState() { _costumeState.Reset(); }
+    void ForgetParts() { _costumeParts.clear(); }
+    /// Changes the save alone.
+    void WriteState(COSTUME_STATE state) const { _costumeState.Write(state); }
+
+private:
+    COSTUME_TYPE _costumeType;
+    SavedField<COSTUME_STATE> _costumeState;
+    std::vector<COSTUME_PART> _costumeParts;
 };
 
 Character _character;
@@ -63,7 +86,22 @@ Costume _costumes[] = {
 };
 
 Costume* FindCostume(COSTUME_TYPE type) {
-    return FindRow(_costumes, &Costume::type, type);
+    return FindRow(_costumes, &Costume::GetCostumeType, type);
+}
+
+void LoadStateFromDB() {
+    _character.level.Load();
+    _character.experience.Load();
+    _character.isVip = PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE::VIP);
+}
+
+/// The records keep their addresses, so that a view may hold a costume's parts across a load.
+void InitializeCostumes() {
+    for (Costume& costume : _costumes) costume.LoadState();
+}
+
+void InitializeCostumeParts() {
+    for (Costume& costume : _costumes) costume.LoadParts();
 }
 
 std::string NameOrDefault(std::string_view name) {
@@ -73,10 +111,9 @@ std::string NameOrDefault(std::string_view name) {
 }  // namespace
 
 void CharacterUtils::Initialize() {
-    _character.level.Load();
-    _character.experience.Load();
-    _character.isVip = PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE::VIP);
-    for (Costume& costume : _costumes) costume.Load();
+    LoadStateFromDB();
+    InitializeCostumes();
+    InitializeCostumeParts();
     _currentCostumeType.Load();
     _namePlayer = NameOrDefault(Context::DataHelper->GetString(STR_NAME_PLAYER));
     _experienceAccumulated.Load();
@@ -85,7 +122,7 @@ void CharacterUtils::Initialize() {
 void CharacterUtils::ClearProgress() {
     _character.experience.Reset();
     _experienceAccumulated.Reset();
-    for (Costume& costume : _costumes) costume.state.Reset();
+    for (Costume& costume : _costumes) costume.ResetState();
     ClearCostumeParts();
     _currentCostumeType.Reset();
     SetName(kDefaultName);
@@ -155,14 +192,14 @@ void CharacterUtils::SetCurrentCostume(COSTUME_TYPE type) {
 
 COSTUME_STATE CharacterUtils::GetCostumeState(COSTUME_TYPE type) {
     const Costume* costume = FindCostume(type);
-    return costume ? costume->state.Get() : COSTUME_STATE::CLOSED;
+    return costume ? costume->GetCostumeState() : COSTUME_STATE::CLOSED;
 }
 
 void CharacterUtils::OpenCostume(COSTUME_TYPE type) {
     Costume* costume = FindCostume(type);
     if (!costume) return;
     AnalyticsUtils::SendEvent(FirebaseEvents::PlayerCostumeUnlock, {{EventParameters::Costume, type}});
-    costume->state.Set(COSTUME_STATE::OPEN);
+    costume->SetCostumeState(COSTUME_STATE::OPEN);
     TasksUtils::BroadcastUpdate(TASK_TYPE::OPEN_COSTUME);
 }
 
@@ -171,7 +208,7 @@ void CharacterUtils::OpenAllCostume() {
 }
 
 void CharacterUtils::CloseAllCostume() {
-    for (const COSTUME_TYPE type : kEarnedCostumes) FindCostume(type)->state.Write(COSTUME_STATE::CLOSED);
+    for (const COSTUME_TYPE type : kEarnedCostumes) FindCostume(type)->WriteState(COSTUME_STATE::CLOSED);
     SetCurrentCostume(COSTUME_TYPE::BLUE);
 }
 
@@ -180,26 +217,26 @@ bool CharacterUtils::IsAllCostumesOpen() {
 }
 
 int CharacterUtils::GetOpenCostumesCount() {
-    const auto counts = [](const Costume& costume) { return costume.type != COSTUME_TYPE::NONE && costume.IsOpen(); };
+    const auto counts = [](const Costume& costume) {
+        return costume.GetCostumeType() != COSTUME_TYPE::NONE && costume.IsOpen();
+    };
     return static_cast<int>(std::ranges::count_if(_costumes, counts));
 }
 
 const std::vector<COSTUME_PART>& CharacterUtils::GetCostumeParts(COSTUME_TYPE type) {
     static const std::vector<COSTUME_PART> noParts;
     const Costume* costume = FindCostume(type);
-    return costume ? costume->parts : noParts;
+    return costume ? costume->GetParts() : noParts;
 }
 
 void CharacterUtils::AddCostumePart(COSTUME_TYPE type, COSTUME_PART part) {
     Costume* costume = FindCostume(type);
-    if (!costume || std::ranges::count(costume->parts, part) > 0) return;
-    costume->parts.push_back(part);
-    Context::DataHelper->SetLong(costume->PartKey(part), 1);
+    if (costume && costume->AddPart(part)) Context::DataHelper->SetLong(costume->PartKey(part), 1);
 }
 
 void CharacterUtils::ClearCostumeParts() {
     for (Costume& costume : _costumes) {
-        costume.parts.clear();
+        costume.ForgetParts();
         for (const COSTUME_PART part : EnumValues<COSTUME_PART>())
             Context::DataHelper->SetLong(costume.PartKey(part), 0);
     }

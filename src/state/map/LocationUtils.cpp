@@ -37,12 +37,35 @@ constexpr MACHINE_PLACE kUnlockedAtStart[] = {
     PLACE_VOLCANO_01, PLACE_VOLCANO_06, PLACE_OCEAN_01,  PLACE_ASTEROID_01,
 };
 
-struct MachinePlace {
-    MACHINE_PLACE place;
-    MACHINE_SUB_TYPE subType;
-    LOCATION_TYPE location;
-    SavedField<MACHINE_PLACE_STATE> state;
-    MACHINE_TYPE machineType = MACHINE_TYPE::NONE;
+/// A spot for a machine. The machine standing on it is known in memory only.
+class MachinePlace {
+public:
+    MachinePlace(MACHINE_PLACE place, MACHINE_SUB_TYPE subType, MACHINE_PLACE_STATE state, LOCATION_TYPE location)
+        : _machinePlace(place),
+          _machineSubType(subType),
+          _machinePlaceState(KeyByName(STR_LOCATION_MACHINE_PLACE_STATE, place), state),
+          _location(location) {}
+
+    MACHINE_PLACE GetMachinePlace() const { return _machinePlace; }
+    void SetMachinePlace(MACHINE_PLACE place) { _machinePlace = place; }
+    MACHINE_SUB_TYPE GetMachineSubType() const { return _machineSubType; }
+    LOCATION_TYPE GetMachineLocation() const { return _location; }
+    MACHINE_TYPE GetMachineType() const { return _machineType; }
+    void SetMachineType(MACHINE_TYPE type) { _machineType = type; }
+
+    MACHINE_PLACE_STATE GetMachinePlaceState() const { return _machinePlaceState.Get(); }
+    /// Saves it as well.
+    void SetMachinePlaceState(MACHINE_PLACE_STATE state) { _machinePlaceState.Set(state); }
+    /// A saved CLOSED cannot be told from a key never written, so it leaves the start state.
+    void Load() { _machinePlaceState.Load(); }
+    void Save() const { _machinePlaceState.Write(_machinePlaceState.Get()); }
+
+private:
+    MACHINE_PLACE _machinePlace;
+    MACHINE_SUB_TYPE _machineSubType;
+    SavedField<MACHINE_PLACE_STATE> _machinePlaceState;
+    LOCATION_TYPE _location;
+    MACHINE_TYPE _machineType = MACHINE_TYPE::NONE;
 };
 
 MACHINE_PLACE_STATE StartState(MACHINE_PLACE place) {
@@ -61,37 +84,48 @@ std::vector<MachinePlace> DefaultPlaces() {
     std::vector<MachinePlace> records;
     for (std::size_t i = 1; i < places.size(); ++i) {
         const MACHINE_PLACE place = places[i];
-        const SavedField state(KeyByName(STR_LOCATION_MACHINE_PLACE_STATE, place), StartState(place));
-        records.push_back({place, subTypes.at(i), LocationOf(place), state});
+        records.emplace_back(place, subTypes.at(i), StartState(place), LocationOf(place));
     }
     return records;
 }
 
 std::vector<MachinePlace> _machinePlaces = DefaultPlaces();
 
+void SetDefaultState() {
+    _machinePlaces = DefaultPlaces();
+}
+
+void InitializeMachinePlacesFromDB() {
+    for (MachinePlace& record : _machinePlaces) record.Load();
+}
+
+void SaveMachinePlacesToDB() {
+    for (const MachinePlace& record : _machinePlaces) record.Save();
+}
+
 MachinePlace* FindPlace(MACHINE_PLACE place) {
-    return FindRow(_machinePlaces, &MachinePlace::place, place);
+    return FindRow(_machinePlaces, &MachinePlace::GetMachinePlace, place);
 }
 
 MachinePlace* FindPlace(MACHINE_SUB_TYPE subType) {
-    return FindRow(_machinePlaces, &MachinePlace::subType, subType);
+    return FindRow(_machinePlaces, &MachinePlace::GetMachineSubType, subType);
 }
 
 }  // namespace
 
 void LocationUtils::InitializeLocations() {
-    _machinePlaces = DefaultPlaces();
-    for (MachinePlace& record : _machinePlaces) record.state.Load();
+    SetDefaultState();
+    InitializeMachinePlacesFromDB();
 }
 
 void LocationUtils::ClearProgress() {
-    _machinePlaces = DefaultPlaces();
-    for (MachinePlace& record : _machinePlaces) record.state.Reset();
+    SetDefaultState();
+    SaveMachinePlacesToDB();
 }
 
 MACHINE_PLACE_STATE LocationUtils::GetStateMachinePlace(MACHINE_PLACE place) {
     const MachinePlace* record = FindPlace(place);
-    return record ? record->state.Get() : MACHINE_PLACE_STATE::CLOSED;
+    return record ? record->GetMachinePlaceState() : MACHINE_PLACE_STATE::CLOSED;
 }
 
 MACHINE_PLACE_STATE LocationUtils::GetStateMachinePlace(MACHINE_SUB_TYPE subType) {
@@ -101,28 +135,29 @@ MACHINE_PLACE_STATE LocationUtils::GetStateMachinePlace(MACHINE_SUB_TYPE subType
 void LocationUtils::SetMachinePlaceState(MACHINE_PLACE place, MACHINE_PLACE_STATE state) {
     MachinePlace* record = FindPlace(place);
     if (!record) return;
-    AnalyticsUtils::SendEvent(FirebaseEvents::MachineAddUnlock,
-                              {{EventParameters::Location, record->location},
-                               {EventParameters::Machine, MachineUtils::GetMachineTypeBySubType(record->subType)}});
-    record->state.Set(state);
+    AnalyticsUtils::SendEvent(
+        FirebaseEvents::MachineAddUnlock,
+        {{EventParameters::Location, record->GetMachineLocation()},
+         {EventParameters::Machine, MachineUtils::GetMachineTypeBySubType(record->GetMachineSubType())}});
+    record->SetMachinePlaceState(state);
 }
 
 void LocationUtils::SetMachinePlaceState(MACHINE_SUB_TYPE subType, MACHINE_PLACE_STATE state) {
-    if (MachinePlace* record = FindPlace(subType)) record->state.Set(state);
+    if (MachinePlace* record = FindPlace(subType)) record->SetMachinePlaceState(state);
 }
 
 MACHINE_PLACE LocationUtils::GetMachinePlace(MACHINE_SUB_TYPE subType) {
     const MachinePlace* record = FindPlace(subType);
-    return record ? record->place : MACHINE_PLACE::NONE;
+    return record ? record->GetMachinePlace() : MACHINE_PLACE::NONE;
 }
 
 MACHINE_SUB_TYPE LocationUtils::GetMachineSubTypeByPlace(MACHINE_PLACE place) {
     const MachinePlace* record = FindPlace(place);
-    return record ? record->subType : MACHINE_SUB_TYPE::NONE;
+    return record ? record->GetMachineSubType() : MACHINE_SUB_TYPE::NONE;
 }
 
 void LocationUtils::SetMachineTypeOnMachinePlaceBySubType(MACHINE_SUB_TYPE subType, MACHINE_TYPE type) {
-    if (MachinePlace* record = FindPlace(subType)) record->machineType = type;
+    if (MachinePlace* record = FindPlace(subType)) record->SetMachineType(type);
 }
 
 void LocationUtils::RefreshMiningCount() {

@@ -15,10 +15,24 @@ constexpr Ticks kAirshipInterval = 15 * kTicksPerMinute;
 constexpr Ticks kNoUnlockingTime = -1;
 constexpr int kJungleLevel = 10;
 
-struct Location {
-    LOCATION_TYPE type;
-    LOCATION_STATE state = LOCATION_STATE::CLOSED;
-    Ticks unlockingStart = 0;
+/// A location of the map, and when it began unlocking.
+class Location {
+public:
+    constexpr Location(LOCATION_TYPE location, LOCATION_STATE state = LOCATION_STATE::CLOSED, Ticks start = 0)
+        : _location(location), _locationState(state), _startOpenningTimeInTicks(start) {}
+
+    LOCATION_TYPE GetLocation() const { return _location; }
+    LOCATION_STATE GetLocationState() const { return _locationState; }
+    void SetLocationState(LOCATION_STATE state) { _locationState = state; }
+
+    Ticks GetOpeningTime() const { return _startOpenningTimeInTicks; }
+    /// 0 stands for now.
+    void SetOpeningTime(Ticks ticks) { _startOpenningTimeInTicks = ticks != 0 ? ticks : Clock::UtcNow(); }
+
+private:
+    LOCATION_TYPE _location;
+    LOCATION_STATE _locationState;
+    Ticks _startOpenningTimeInTicks;
 };
 
 constexpr auto kDefaultLocations = std::to_array<Location>({
@@ -44,29 +58,16 @@ constexpr auto kDefaultLocations = std::to_array<Location>({
 auto _locations = kDefaultLocations;
 Ticks _timeSpawnAirship = 0;
 
-Location* FindLocation(LOCATION_TYPE type) {
-    return FindRow(_locations, &Location::type, type);
+void CreateLocations() {
+    _locations = kDefaultLocations;
 }
 
-void LoadLocation(Location& location) {
-    const std::int64_t state = Context::DataHelper->GetLong(KeyByName(STR_LOCATION_STATE, location.type));
-    const Ticks start = Context::DataHelper->GetLong(KeyByName(STR_LOCATION_UNLOCKING, location.type));
-    location.state = EnumFrom<LOCATION_STATE>(state).value_or(LOCATION_STATE::CLOSED);
-    location.unlockingStart = start != 0 ? start : Clock::UtcNow();
+Location* FindLocation(LOCATION_TYPE type) {
+    return FindRow(_locations, &Location::GetLocation, type);
 }
 
 void SaveState(LOCATION_TYPE type, LOCATION_STATE state) {
     Context::DataHelper->SetLong(KeyByName(STR_LOCATION_STATE, type), EnumValue(state));
-}
-
-void SetState(LOCATION_TYPE type, LOCATION_STATE state, Ticks unlockingStart) {
-    SaveState(type, state);
-    Location* location = FindLocation(type);
-    if (!location) return;
-    location->state = state;
-    if (state != LOCATION_STATE::UNLOCKING) return;
-    location->unlockingStart = unlockingStart;
-    Context::DataHelper->SetLong(KeyByName(STR_LOCATION_UNLOCKING, type), unlockingStart);
 }
 
 void SaveAirshipTime(Ticks utc) {
@@ -74,31 +75,54 @@ void SaveAirshipTime(Ticks utc) {
     Context::DataHelper->SetLong(STR_TIME_SPAWN_AIRSHIT, utc);
 }
 
-}  // namespace
-
-void MapUtils::InitializeMap() {
-    _locations = kDefaultLocations;
+/// The locations that are open from the start never read their keys, so they cannot be closed by a save.
+void InitializeFromBD() {
     for (Location& location : _locations) {
-        if (location.state != LOCATION_STATE::OPEN) LoadLocation(location);
+        if (location.GetLocationState() == LOCATION_STATE::OPEN) continue;
+        const std::int64_t state = Context::DataHelper->GetLong(KeyByName(STR_LOCATION_STATE, location.GetLocation()));
+        location.SetLocationState(EnumFrom<LOCATION_STATE>(state).value_or(LOCATION_STATE::CLOSED));
+        location.SetOpeningTime(
+            Context::DataHelper->GetLong(KeyByName(STR_LOCATION_UNLOCKING, location.GetLocation())));
     }
     _timeSpawnAirship = Context::DataHelper->GetLong(STR_TIME_SPAWN_AIRSHIT);
     if (_timeSpawnAirship == 0) SaveAirshipTime(Clock::UtcNow() - kAirshipInterval);
 }
 
+void SaveProgressInBD() {
+    for (const Location& location : _locations) SaveState(location.GetLocation(), location.GetLocationState());
+}
+
+void SetState(LOCATION_TYPE type, LOCATION_STATE state, Ticks unlockingStart) {
+    SaveState(type, state);
+    Location* location = FindLocation(type);
+    if (!location) return;
+    location->SetLocationState(state);
+    if (state != LOCATION_STATE::UNLOCKING) return;
+    location->SetOpeningTime(unlockingStart);
+    Context::DataHelper->SetLong(KeyByName(STR_LOCATION_UNLOCKING, type), location->GetOpeningTime());
+}
+
+}  // namespace
+
+void MapUtils::InitializeMap() {
+    CreateLocations();
+    InitializeFromBD();
+}
+
 void MapUtils::ClearProgress() {
-    _locations = kDefaultLocations;
-    for (const Location& location : _locations) SaveState(location.type, location.state);
+    CreateLocations();
+    SaveProgressInBD();
     _timeSpawnAirship = 0;
 }
 
 LOCATION_STATE MapUtils::GetLocationState(LOCATION_TYPE location) {
     if (location == LOCATION_TYPE::JUNGLE && CharacterUtils::GetLVL() >= kJungleLevel) return LOCATION_STATE::OPEN;
     const Location* record = FindLocation(location);
-    return record ? record->state : LOCATION_STATE::CLOSED;
+    return record ? record->GetLocationState() : LOCATION_STATE::CLOSED;
 }
 
 void MapUtils::ChangeLocationState(LOCATION_TYPE location, LOCATION_STATE state) {
-    SetState(location, state, Clock::UtcNow());
+    SetState(location, state, 0);
 }
 
 void MapUtils::LocationSimpleOpen(LOCATION_TYPE location, LOCATION_STATE state) {
@@ -107,7 +131,7 @@ void MapUtils::LocationSimpleOpen(LOCATION_TYPE location, LOCATION_STATE state) 
 
 Ticks MapUtils::GetStartOpenningLocation(LOCATION_TYPE location) {
     const Location* record = FindLocation(location);
-    return record ? record->unlockingStart : kNoUnlockingTime;
+    return record ? record->GetOpeningTime() : kNoUnlockingTime;
 }
 
 bool MapUtils::GetSpawnAirship() {
