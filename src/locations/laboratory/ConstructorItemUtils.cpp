@@ -64,6 +64,10 @@ CONSTRUCTOR_ITEM_TYPE DrawItem(bool isMapMissing) {
 
 void ConstructorItemUtils::Initialize() {
     SetDefaultParts();
+    InitializePartsFromBD();
+}
+
+void ConstructorItemUtils::InitializePartsFromBD() {
     for (Constructor& row : _constructors) {
         if (Context::DataHelper->GetLong(PartKey(row)) != 0) row.SetPartState(CONSTRUCTOR_PART_STATE::FOUND);
     }

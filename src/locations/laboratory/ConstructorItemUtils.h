@@ -66,6 +66,8 @@ public:
 private:
     static Constructor* Find(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_PART_TYPE part);
     static void SetDefaultParts();
+    /// A saved 0 keeps the default, so the frames stay found.
+    static void InitializePartsFromBD();
     static void SavePartsToDB();
 
     static inline std::vector<Constructor> _constructors;

@@ -111,9 +111,17 @@ MACHINE_PLACE_STATE EventStartState(int slotNumber) {
 }  // namespace
 
 void MachineUtils::InitializeMachines() {
+    InitializeSecondaryMachines();
+    RefreshMachineEnergyConsumption();
+    RefreshAllIncomeTimers();
+}
+
+void MachineUtils::InitializeSecondaryMachines() {
     SetDefaultState();
     InitializeMachinesFromBD();
-    RefreshMachineEnergyConsumption();
+}
+
+void MachineUtils::RefreshAllIncomeTimers() {
     GameUtils::SetExitTime(0);
 }
 

@@ -130,6 +130,9 @@ public:
     static double GetInitialConsumptionForTutor();
 
 private:
+    static void InitializeSecondaryMachines();
+    /// Forgets when the player last left a location scene: every start begins without one.
+    static void RefreshAllIncomeTimers();
     static void SetDefaultState();
     static void InitializeMachinesFromBD();
     static void SaveSecondaryMachinesToDB();

@@ -131,13 +131,21 @@ void ActivateRewardUpgradesAndShowRewardDialog(const UpgradesReward& reward) {
 
 void RewardController::InitializeUpgradesRewards() {
     SetDefaultUpgradesRewards();
+    InitializeFromBD();
+}
+
+void RewardController::ClearProgressUpgradesRewards() {
+    SetDefaultUpgradesRewards();
+    SaveAllUpgradesRewardsToBD();
+}
+
+void RewardController::InitializeFromBD() {
     for (UpgradesReward& reward : _UpgradesRewards) {
         reward.SetActiveState(Context::DataHelper->GetString(Key(reward)) == kTaken);
     }
 }
 
-void RewardController::ClearProgressUpgradesRewards() {
-    SetDefaultUpgradesRewards();
+void RewardController::SaveAllUpgradesRewardsToBD() {
     std::ranges::for_each(_UpgradesRewards, Save);
 }
 

@@ -54,6 +54,9 @@ public:
 
 private:
     static void SetDefaultUpgradesRewards();
+    /// Only an exact "+" counts as taken.
+    static void InitializeFromBD();
+    static void SaveAllUpgradesRewardsToBD();
 
     /// The main machine's 50 levels, then three milestones for each of the 63 slots.
     static inline std::array<UpgradesReward, 239> _UpgradesRewards;

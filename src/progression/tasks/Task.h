@@ -20,6 +20,9 @@ struct TaskReward {
     double experience = 0;
     REWARD_TYPE rewardTypeVIP = REWARD_TYPE::NONE;
     double rewardCountVIP = 0;
+
+    double GetFinishProgress() const { return finishProgress; }
+    double GetRewardCountVIP() const { return rewardCountVIP; }
 };
 
 struct TaskDefinition {
@@ -48,6 +51,7 @@ public:
     bool IsClaimable() const { return IsTaskActive() && _currentProgress >= GetFinishLVLProgress(); }
 
     double GetProgress() const { return _currentProgress; }
+    double GetCurrentProgress() const { return _currentProgress; }
     void SetProgress(double progress) { _currentProgress = progress; }
     void AppendProgress(double progress) { _currentProgress += progress; }
     /// Of the running goal; may pass 100.
@@ -58,17 +62,17 @@ public:
     void SetCoefficientReward(std::int64_t coefficient) { _coefficientReward = coefficient; }
 
     /// The goal of a level from 1 to 5.
-    double GetFinishChoiseLvlProgress(int lvl) const { return Level(lvl - std::int64_t{1}).finishProgress; }
+    double GetFinishChoiseLvlProgress(int lvl) const { return Level(lvl - std::int64_t{1}).GetFinishProgress(); }
 
     // The running level, before the multiplier. A completed task answers with its last.
 
-    double GetFinishLVLProgress() const { return Level(_level).finishProgress; }
+    double GetFinishLVLProgress() const { return Level(_level).GetFinishProgress(); }
     REWARD_TYPE GetReward1Type() const { return Level(_level).rewardType; }
     double GetReward1Count() const { return Level(_level).rewardCount; }
     REWARD_TYPE GetReward2Type() const { return REWARD_TYPE::EXPERIENCE; }
     double GetReward2Count() const { return Level(_level).experience; }
     REWARD_TYPE GetRewardVIPType() const { return Level(_level).rewardTypeVIP; }
-    double GetRewardVIPCount() const { return Level(_level).rewardCountVIP; }
+    double GetRewardVIPCount() const { return Level(_level).GetRewardCountVIP(); }
 
 private:
     const TaskReward& Level(std::int64_t index) const;

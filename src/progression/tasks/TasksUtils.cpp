@@ -60,14 +60,18 @@ void LoadTask(Task& task) {
     if (coefficient == 0) SaveCoefficient(task);
 }
 
+void SendAnalyticsEvent(const Task& task) {
+    AnalyticsUtils::SendEvent(FirebaseEvents::TaskComplete, {{EventParameters::TaskId, task.GetTaskType()},
+                                                             {EventParameters::Lvl, task.GetLvl() + 1}});
+}
+
 /// Tells analytics of a goal that has been reached, once for each level.
 void RecordCompletion(const Task& task) {
     if (!task.IsClaimable()) return;
     const std::string key = Key(TaskCompleteEvent, task) + std::to_string(task.GetLvl());
     if (Context::DataHelper->GetLong(key) == 1) return;
     Context::DataHelper->SetLong(key, 1);
-    AnalyticsUtils::SendEvent(FirebaseEvents::TaskComplete, {{EventParameters::TaskId, task.GetTaskType()},
-                                                             {EventParameters::Lvl, task.GetLvl() + 1}});
+    SendAnalyticsEvent(task);
 }
 
 /// The single-precision tenth is a little too large, so that ten steps pass the goal.
@@ -86,19 +90,30 @@ double NextAccent(const Task& task) {
 
 void TasksUtils::Initialize() {
     _tasksList = DefaultTasks();
-    for (Task& task : _tasksList) {
-        LoadTask(task);
-        UpdateAccentValue(task.GetTaskType());
-    }
+    LoadTasksFromBD();
+    InizializeAccentValue();
 }
 
 void TasksUtils::ClearProgress() {
     _tasksList = DefaultTasks();
+    SaveTasksInBD();
+}
+
+void TasksUtils::LoadTasksFromBD() {
+    std::ranges::for_each(_tasksList, LoadTask);
+}
+
+void TasksUtils::SaveTasksInBD() {
     for (const Task& task : _tasksList) {
         SaveLevel(task);
         SaveTaskProgressToDB(task);
         SaveCoefficient(task);
     }
+}
+
+void TasksUtils::InizializeAccentValue() {
+    _accentValue.clear();
+    for (const Task& task : _tasksList) UpdateAccentValue(task.GetTaskType());
 }
 
 void TasksUtils::AppendProgress(TASK_TYPE type, double progress) {

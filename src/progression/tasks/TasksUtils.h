@@ -72,6 +72,10 @@ public:
 
 private:
     static Task* Find(TASK_TYPE type);
+    /// Some counters are capped, or taken from the laboratory, in memory only.
+    static void LoadTasksFromBD();
+    static void SaveTasksInBD();
+    static void InizializeAccentValue();
 
     static inline TaskList _tasksList;
     static inline TASK_TYPE _mainTask = TASK_TYPE::NONE;

@@ -30,6 +30,10 @@ Ticks ViewTime(BONUSES bonus) {
 }  // namespace
 
 void BonusesUtils::Initialize() {
+    InitializeFromDB();
+}
+
+void BonusesUtils::InitializeFromDB() {
     _countBonusesDiamond.Load();
     _countBonusesMoney.Load();
     _startActiveBonus.Load();

@@ -11,6 +11,8 @@ namespace ferrowind {
 class BonusesUtils {
 public:
     static void Initialize();
+    /// A bonus never used reads as over and cooled down, and an offer never shown may be shown at once.
+    static void InitializeFromDB();
     static void ClearProgress();
 
     /// Starts the bonus now, whatever its cool-down says.
