@@ -48,6 +48,12 @@ struct RewardLevelUP {
     REWARD_TYPE RewardType2 = REWARD_TYPE::NONE;
     std::int64_t CountReward2 = 0;
 
+    std::int64_t GetLvl() const { return Lvl; }
+    REWARD_TYPE GetRewardType1() const { return RewardType1; }
+    double GetCount1() const { return static_cast<double>(CountReward1); }
+    REWARD_TYPE GetRewardType2() const { return RewardType2; }
+    double GetCount2() const { return static_cast<double>(CountReward2); }
+
     bool operator==(const RewardLevelUP&) const = default;
 };
 
@@ -56,6 +62,9 @@ struct RewardPerBuyNewFloor {
     REWARD_TYPE RewardType = REWARD_TYPE::NONE;
     /// In per cent.
     double Count = 0;
+
+    REWARD_TYPE GetRewardType() const { return RewardType; }
+    double GetCount() const { return Count; }
 
     bool operator==(const RewardPerBuyNewFloor&) const = default;
 };

@@ -40,6 +40,8 @@ public:
 
         bool operator==(const DailyReward&) const = default;
     };
+    /// The rewards of one day, in the order in which they are credited.
+    using DailyRewards = std::vector<DailyReward>;
 
     /// Has nothing to do, since every table is a constant.
     static void Initialize() {}
@@ -125,7 +127,7 @@ public:
 
     // Daily rewards.
     /// In the order in which they are credited. Empty before day 2.
-    static std::vector<DailyReward> GetDailyRewardNew(int day);
+    static DailyRewards GetDailyRewardNew(int day);
     /// The older, smaller calendar.
     static std::int64_t GetDailyReward(int dayCount, REWARD_TYPE type);
     static std::int64_t GetAfter7DayRewardCoefficient(int day);

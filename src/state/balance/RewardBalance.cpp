@@ -126,7 +126,7 @@ double GameBalance::GetPremiumBonusValue(PREMIUM_PURCHASE_BONUS_DESCRIPTION desc
     }
 }
 
-std::vector<DailyReward> GameBalance::GetDailyRewardNew(int day) {
+GameBalance::DailyRewards GameBalance::GetDailyRewardNew(int day) {
     if (day < kFirstRewardDay) return {};
     if (day <= kLastDayOfFirstWeek) {
         const auto& [goods, costumePart] = kFirstWeek[day - kFirstRewardDay];

@@ -104,6 +104,10 @@ FAQ& FAQ::SetPointer(PointerType type, Vec2 position, Vec2 scale, float rotation
     return SetPointerLook(type, scale, rotation, time);
 }
 
+FAQ& FAQ::SetPointerBlackOutShow(PointerType type, Vec2 position, Vec2 scale, float rotation, float time) {
+    return SetPointer(type, position, scale, rotation, time);
+}
+
 FAQ& FAQ::SetPointerOffsetPosition(Vec2 offset) {
     _pointerOffsetPosition = offset;
     return *this;

@@ -61,6 +61,7 @@ public:
     /// Where the step is shown; NONE is anywhere.
     FAQ& SetWorkingLocation(LOCATION_TYPE location);
     LOCATION_TYPE GetWorkingLocation() const { return _workingLocation; }
+    LOCATION_TYPE WorkingLocation() const { return _workingLocation; }
 
     FAQ_VIEW_STATE GetViewState() const { return _viewState; }
     void SetViewState(FAQ_VIEW_STATE state) { _viewState = state; }
@@ -75,7 +76,9 @@ public:
     TaskProductType ProductType() const { return _productType; }
     const std::string& TaskKey() const { return _taskKey; }
     double GetDescriptionCount() const { return _descriptionCount; }
+    double DescriptionCount() const { return _descriptionCount; }
     double GetFinishCount() const { return _finishCount; }
+    double FinishCount() const { return _finishCount; }
     /// Translated, with the count filled in.
     std::string GetTaskText() const;
 
@@ -113,6 +116,9 @@ public:
                     float time = kUntilClosed);
     FAQ& SetPointer(PointerType type, Vec2 position, Vec2 scale = {1, 1}, float rotation = 0,
                     float time = kUntilClosed);
+    /// The same as the positional `SetPointer`.
+    FAQ& SetPointerBlackOutShow(PointerType type, Vec2 position, Vec2 scale = {1, 1}, float rotation = 0,
+                                float time = kUntilClosed);
     FAQ& SetPointerOffsetPosition(Vec2 offset);
 
     PointerType GetPointerType() const { return _pointerType; }

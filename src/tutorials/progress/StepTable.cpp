@@ -174,13 +174,13 @@ std::vector<FAQ> TowncityBranch() {
         branch.Pointing(TOWNCITY_POINTER_CLICK_GLASS, TOWNCITY)
             .SetTaskKey("TUTOR_M_WAIT_END_BUILDING")
             .SetFinishCount(1)
-            .SetPointer(BLACK_OUT_SHOW, Vec2{0.42f, -0.76f}, {2.066423f, 0.75f}),
+            .SetPointerBlackOutShow(BLACK_OUT_SHOW, Vec2{0.42f, -0.76f}, {2.066423f, 0.75f}),
         branch.Dialog(TOWNCITY_DIALOG_FIRST_FLOOR_INFO, TOWNCITY)
             .SetSkin(SkinType::ASSISTANT, Right, "TUTOR_DIALOG_FLOOR_END_BUILDING")
             .SetTaskKey("TUTOR_M_WAIT_END_BUILDING"),
         branch.Pointing(TOWNCITY_SHOW_STATS_TOWER, TOWNCITY)
             .SetTaskKey("TUTOR_M_GO_TO_TOWNCITY")
-            .SetPointer(BLACK_OUT_SHOW, Vec2{0, -1}, {1, 0.5f}),
+            .SetPointerBlackOutShow(BLACK_OUT_SHOW, Vec2{0, -1}, {1, 0.5f}),
         branch.Waiting(TOWNCITY_WAITING_UPGRADE_MACHINE_2, DESERT)
             .SetTaskKey("TUTOR_M_UPGRADE_SECONDARY_MACHINE")
             .SetFinishCount(1),

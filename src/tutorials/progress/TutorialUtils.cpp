@@ -95,7 +95,7 @@ std::string RewardKey(const RewardsTutorial& reward) {
 }
 
 void SaveReward(RewardsTutorial& reward, TutorialRewardState state) {
-    reward.State = state;
+    reward.SetTutorialRewardState(state);
     Context::DataHelper->SetLong(RewardKey(reward), EnumValue(state));
 }
 

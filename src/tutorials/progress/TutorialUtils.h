@@ -17,6 +17,9 @@ struct RewardsTutorial {
     REWARD_TYPE RewardType = REWARD_TYPE::NONE;
     std::int64_t CountReward = 0;
     TutorialRewardState State = TutorialRewardState::Close;
+
+    /// In memory only.
+    void SetTutorialRewardState(TutorialRewardState state) { State = state; }
 };
 
 /// The store of tutorial progress: the step of the guided flows, the step table, and the tutorial's rewards.
@@ -51,6 +54,7 @@ public:
 
     static const FAQ& CurrentFAQ() { return *_currentFAQ; }
     static int GetCurrentFAQId() { return _currentFAQ->Id(); }
+    static int CurrentFAQID() { return GetCurrentFAQId(); }
     static TUTOR_MAIN GetCurrentFAQType() { return _currentFAQ->TutorNumber(); }
     static TaskProductType GetCurrentFAQProductType() { return _currentFAQ->ProductType(); }
     static double GetFinishCountCurrentFAQ() { return _currentFAQ->GetFinishCount(); }
