@@ -24,6 +24,9 @@ constexpr std::string_view kDefaultName = "Higgs Boson";
 constexpr int kFirstLevel = 1;
 constexpr COSTUME_TYPE kEarnedCostumes[] = {COSTUME_TYPE::GREEN, COSTUME_TYPE::YELLOW, COSTUME_TYPE::WHITE,
                                             COSTUME_TYPE::GOLD};
+/// The debug panel's order, which opens the white costume twice.
+constexpr COSTUME_TYPE kOpenedAllTogether[] = {COSTUME_TYPE::GREEN, COSTUME_TYPE::YELLOW, COSTUME_TYPE::WHITE,
+                                               COSTUME_TYPE::WHITE, COSTUME_TYPE::GOLD};
 
 struct Character {
     SavedField<int> level{STR_CHARACTER_LVL, kFirstLevel};
@@ -204,7 +207,7 @@ void CharacterUtils::OpenCostume(COSTUME_TYPE type) {
 }
 
 void CharacterUtils::OpenAllCostume() {
-    for (const COSTUME_TYPE type : kEarnedCostumes) OpenCostume(type);
+    for (const COSTUME_TYPE type : kOpenedAllTogether) OpenCostume(type);
 }
 
 void CharacterUtils::CloseAllCostume() {

@@ -1,6 +1,7 @@
 #include "state/character/CharacterUtils.h"
 
 #include "progression/shop/PremiumPurchaseUtils.h"
+#include "support/BusLog.h"
 #include "support/GameTest.h"
 
 namespace ferrowind {
@@ -20,7 +21,9 @@ TEST_F(CharacterUtilsTest, OnlyAnOpenCostumeCanBeWorn) {
 }
 
 TEST_F(CharacterUtilsTest, ClosingTheCostumesTakesEffectAtTheNextLoad) {
+    const BusLog bus{MessengerKeys::TASK_UPDATE};
     CharacterUtils::OpenAllCostume();
+    EXPECT_EQ(bus.Heard().size(), 5);
     CharacterUtils::CloseAllCostume();
     EXPECT_TRUE(CharacterUtils::IsAllCostumesOpen());
     Restart();
