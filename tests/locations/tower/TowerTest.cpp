@@ -86,6 +86,26 @@ TEST_F(TowerSceneTest, AnUpgradeDuringTheDescentLeavesOneDomeAndOneRhythm) {
     EXPECT_EQ(TowerUtils::GetLevelRobots(), 50);
 }
 
+TEST_F(TowerSceneTest, AnUpgradeDuringTheDescentRaisesTheHookAndBringsBackTheRobotButton) {
+    // From the fifth floor on the HUD offers robot upgrades, except while the crane is at work.
+    TowerUtils::SetOpenFloorCount(5);
+    Enter();
+    const Node& robotButton = Scene::FindByTag("btnUpgradeDrone")->Child(0);
+    const Node& hook = *Scene::Root().Find("hook");
+    const float raised = hook.LocalPosition().y;
+    ASSERT_TRUE(robotButton.Active());
+
+    Builder().StartPurchasedFloor();
+    RunFor(2);
+    ASSERT_FALSE(robotButton.Active());
+    ASSERT_LT(hook.LocalPosition().y, raised);
+    UpgradeRobotDialog::BuyUpgradeDrons();
+    EXPECT_TRUE(robotButton.Active());
+    RunFor(3);
+    EXPECT_FLOAT_EQ(hook.LocalPosition().y, raised);
+    EXPECT_EQ(TowerUtils::GetStateLastFloor(), BULDING);
+}
+
 TEST_F(TowerSceneTest, GlassOpenedEarlyDoesNotFinishTheNextFloor) {
     // The last tile falls due within the second that the broken dome lingers.
     TowerUtils::UpgradeLevelRobots(50);
