@@ -34,6 +34,7 @@ constexpr TutorLine kFindMoreParts{ORVID, "TUTOR_LABORATORY_GREETINGS_ORVID_NEW_
 // clang-format on
 
 constexpr TutorSpot kFirstGlass{{0, -0.68f}, {1.35f, 0.75f}, {0.06f, -0.87f}};
+// The finger keeps the same place on each glass, one floor higher for the second.
 constexpr TutorSpot kSecondGlass{{0, 0.28f}, {1.35f, 0.75f}, {0.06f, 0.09f}};
 constexpr Vec2 kConsole{0, 0};
 
