@@ -18,6 +18,8 @@ class NotificationHandler final : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    NotificationMarker Marker() const { return _notificationMarker; }
+
 private:
     void OnEnable() override;
     void Start() override;

@@ -6,6 +6,7 @@
 #include "ui/curtain/TransferController.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 #include "ui/hud/EnergyTimer.h"
+#include "ui/hud/NotificationHandler.h"
 
 namespace ferrowind {
 namespace {
@@ -35,6 +36,18 @@ TEST_P(SceneHudTest, HasOneOfEverythingThatTheRulesLookFor) {
     const auto counts = CountsOf<LocationCanvasController, GameTimeController, EnergyTimer, ProductValueController,
                                  TransferController, FerrowindDialogsContainer>();
     EXPECT_EQ(counts, std::vector<std::size_t>(counts.size(), 1));
+}
+
+// A marker's flag is saved by its badges, so each scene keeps one of them listening.
+TEST_P(SceneHudTest, EveryMarkerHasABadgeThatListens) {
+    const auto badges = Scene::FindAll<NotificationHandler>();
+    for (const NotificationMarker marker : EnumValues<NotificationMarker>()) {
+        if (marker == NotificationMarker::NONE) continue;
+        const auto listening = std::ranges::count_if(badges, [marker](const NotificationHandler* badge) {
+            return badge->Marker() == marker && badge->Enabled();
+        });
+        EXPECT_GE(listening, 1) << EnumName(marker);
+    }
 }
 
 TEST_P(SceneHudTest, TheSmallButtonsNeverMeet) {
