@@ -61,14 +61,20 @@ void MachineAnimationController::InitializeAnimation(const SecondaryMachine& cur
 }
 
 void MachineAnimationController::ShowAnimator() {
-    for (const Animator* animator : _machineAnimators) animator->GetNode().SetActive(&animator->GetNode() == Model());
-    const auto sprites = Model()->GetAllInChildren<SpriteRenderer>();
+    Node* model = Model();
+    if (!model) return;
+    for (Animator* animator : _machineAnimators) {
+        if (animator) animator->GetNode().SetActive(&animator->GetNode() == model);
+    }
+    const auto sprites = model->GetAllInChildren<SpriteRenderer>();
     _unsaturateEffect->Initialize(std::vector<Ref<SpriteRenderer>>(sprites.begin(), sprites.end()));
 }
 
 void MachineAnimationController::PlaySkeleton() {
-    _skeletonAnimationMachine->Play(_skeletonAnimationMachine->Clips().at(*_indexMachine).name);
-    _unsaturateEffect->Initialize(*Model());
+    Node* model = Model();
+    if (!model || *_indexMachine >= _skeletonAnimationMachine->Clips().size()) return;
+    _skeletonAnimationMachine->Play(_skeletonAnimationMachine->Clips()[*_indexMachine].name);
+    _unsaturateEffect->Initialize(*model);
 }
 
 void MachineAnimationController::RefreshSpeedUpEffects() {
@@ -94,10 +100,17 @@ int MachineAnimationController::GetSortingLayerGraphic() const {
 }
 
 Node* MachineAnimationController::Model() const {
-    if (!_indexMachine || _animationMachineType == ANIMATION_MACHINE_TYPE::NONE) return nullptr;
-    if (_animationMachineType == ANIMATION_MACHINE_TYPE::SKELETON_ANIMATION)
-        return &_skeletonAnimationMachine->GetNode();
-    return &_machineAnimators.at(*_indexMachine)->GetNode();
+    if (!_indexMachine) return nullptr;
+    switch (_animationMachineType) {
+        case ANIMATION_MACHINE_TYPE::SKELETON_ANIMATION:
+            return _skeletonAnimationMachine ? &_skeletonAnimationMachine->GetNode() : nullptr;
+        case ANIMATION_MACHINE_TYPE::ANIMATOR_ANIMATION: {
+            const bool isDrawn = *_indexMachine < _machineAnimators.size() && _machineAnimators[*_indexMachine];
+            return isDrawn ? &_machineAnimators[*_indexMachine]->GetNode() : nullptr;
+        }
+        case ANIMATION_MACHINE_TYPE::NONE: return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace ferrowind

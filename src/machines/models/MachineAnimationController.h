@@ -41,7 +41,7 @@ private:
 
     void ShowAnimator();
     void PlaySkeleton();
-    /// Null before the first `InitializeAnimation`, and for the type `NONE`.
+    /// Null before the first `InitializeAnimation`, for the type `NONE`, and when the generation has no model.
     Node* Model() const;
 
     Ref<Node> _highEnergyEffect;

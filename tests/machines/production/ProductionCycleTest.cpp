@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/bus/Signals.h"
@@ -180,6 +181,24 @@ TEST_F(ProductionCycleTest, ASkeletonModelPlaysItsGenerationsClipAndGreysWithout
         SetEnergy(energy);
         EXPECT_EQ(skeleton.Speed(), speed);
         EXPECT_EQ(skeleton.GetNode().Require<SpriteRenderer>().Greyscale(), grey);
+    }
+}
+
+// The view is set up inside the controller's start and its upgrades, which must go on to run the cycle.
+TEST_F(ProductionCycleTest, AGenerationWithoutAModelKeepsThePictureOnShow) {
+    for (const char* kind : {"ANIMATOR_ANIMATION", "SKELETON_ANIMATION"}) {
+        Node& look = Make(fmt::format(R"(<node>
+            <MachineAnimationController _animationMachineType="{}" _machineAnimators="first"
+                _skeletonAnimationMachine="model" _highEnergyEffect="charged" _lowEnergyIcon="." _unsaturateEffect="."/>
+            <LowEnergyIcon _spriteRenderers="drained"/><UnsaturatedEffect/>
+            <node name="first"><Animator/></node>
+            <node name="model"><Skeleton><clip name="first" length="1"/></Skeleton></node>
+            <node name="charged"/><node name="drained"><SpriteRenderer/></node></node>)",
+                                      kind));
+        look.Require<MachineAnimationController>().InitializeAnimation(
+            MachineUtils::GetSecondaryMachine(MACHINE_DESERT_1c));
+        EXPECT_TRUE(look.Find("first")->Active()) << kind;
+        EXPECT_EQ(look.Require<MachineAnimationController>().GetSortingLayerGraphic(), 0) << kind;
     }
 }
 
