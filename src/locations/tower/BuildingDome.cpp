@@ -179,6 +179,8 @@ void BuildingDome::QueueRobots(float durationFly) const {
 
 Routine BuildingDome::DestroyTiles(float timeError, float time) {
     StartRoutine(StartTimerBuild());
+    // A build that was found over elsewhere may be opened before its last tiles fall.
+    if (TowerUtils::GetStateLastFloor() == TOWER_STATE_LAST_FLOOR::WAITING_OPENING) OfferOpening();
     if (_futureTile.empty()) {
         _roof->SetActive(false);
         WaitForOpening();
@@ -206,10 +208,14 @@ Routine BuildingDome::StartTimerBuild() {
     _timerObjects[1]->SetActive(true);
 }
 
-void BuildingDome::WaitForOpening() {
-    _floorBuilderController->SendRobotsHome();
+void BuildingDome::OfferOpening() {
     _tapHint->SetActive(true);
     Require<BoxCollider>().order = kFinishedColliderOrder;
+}
+
+void BuildingDome::WaitForOpening() {
+    _floorBuilderController->SendRobotsHome();
+    OfferOpening();
     TowerUtils::SetStateLastFloor(TOWER_STATE_LAST_FLOOR::WAITING_OPENING);
     FloorBuilderController::SignalDire();
 }

@@ -72,6 +72,8 @@ private:
 
     Routine DestroyTiles(float timeError, float time);
     Routine StartTimerBuild();
+    /// Shows that the glass may be broken, and lets it take the taps.
+    void OfferOpening();
     void WaitForOpening();
     static void CheckShowGlassPointer();
 
