@@ -1,6 +1,7 @@
 #include "ui/lists/RecycleListView.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ferrowind {
 namespace {
@@ -10,7 +11,114 @@ const ComponentTypes<RecycleListView> kTypes;
 /// How far beyond each edge of the scroll view items keep their views, as a share of its length.
 constexpr float kMargin = 0.05f;
 
+/// Between so many items or lines; none for none.
+int Gaps(int count) {
+    return std::max(count - 1, 0);
+}
+
 }  // namespace
+
+/// One item after another, each centred across the list.
+class RecycleListView::LinearPositionSource final : public PositionSource {
+public:
+    using PositionSource::PositionSource;
+
+    Vec2 GetItemPosition(int position, const Node& /*parent*/) const override {
+        const RecycleListView& list = _listView;
+        const int along = list.Along();
+        float offset = list._scrollPadding + list._itemsPadding[along] * static_cast<float>(position);
+        for (int before = 0; before < position; ++before) offset += list._places[before].size[along];
+        Vec2 at{};
+        at[along] = offset + list._places[position].size[along] / 2;
+        return list.Vertical() ? Vec2{0, -at.y} : at;
+    }
+
+    Vec2 GetParentSize(const Node& parent) const override {
+        const RecycleListView& list = _listView;
+        const int along = list.Along();
+        float length = 2 * list._scrollPadding + list._itemsPadding[along] * static_cast<float>(Gaps(list.Count()));
+        for (const Place& place : list._places) length += place.size[along];
+        Vec2 size = parent.Size();
+        size[along] = length;
+        return size;
+    }
+};
+
+/// Lines of `_lineSize` items: rows down a vertical list, columns across a horizontal one. Each line is centred across
+/// the list, and in a vertical one a short last row may be pushed to a side by `LayoutAlignment`.
+class RecycleListView::GridPositionSource final : public PositionSource {
+public:
+    using PositionSource::PositionSource;
+
+    Vec2 GetItemPosition(int position, const Node& /*parent*/) const override {
+        Vec2 at = Unaligned(position);
+        at.x += LastRowShift(position);
+        return at;
+    }
+
+    Vec2 GetParentSize(const Node& parent) const override {
+        const RecycleListView& list = _listView;
+        const int along = list.Along();
+        const int lines = Lines();
+        float length = 2 * list._scrollPadding + list._itemsPadding[along] * static_cast<float>(Gaps(lines));
+        for (int line = 0; line < lines; ++line) length += LineSize(line).thickness;
+        Vec2 size = parent.Size();
+        size[along] = length;
+        return size;
+    }
+
+private:
+    struct Line {
+        /// Across the list, with the gaps of a full line even when it is short.
+        float breadth = 0;
+        /// Along the list: its largest item.
+        float thickness = 0;
+    };
+
+    int PerLine() const { return std::max(_listView._lineSize, 1); }
+    int Lines() const { return (_listView.Count() + PerLine() - 1) / PerLine(); }
+
+    Line LineSize(int line) const {
+        const RecycleListView& list = _listView;
+        const int along = list.Along();
+        const int first = line * PerLine();
+        Line size{.breadth = list._itemsPadding[1 - along] * static_cast<float>(PerLine() - 1)};
+        for (int position = first; position < std::min(first + PerLine(), list.Count()); ++position) {
+            size.breadth += list._places[position].size[1 - along];
+            size.thickness = std::max(size.thickness, list._places[position].size[along]);
+        }
+        return size;
+    }
+
+    Vec2 Unaligned(int position) const {
+        const RecycleListView& list = _listView;
+        const int along = list.Along();
+        const int line = position / PerLine();
+        const int first = line * PerLine();
+        const Line size = LineSize(line);
+
+        float offset = list._scrollPadding + list._itemsPadding[along] * static_cast<float>(line) + size.thickness / 2;
+        for (int before = 0; before < line; ++before) offset += LineSize(before).thickness;
+        float across = list._places[position].size[1 - along] / 2 - size.breadth / 2;
+        for (int before = first; before < position; ++before) {
+            across += list._places[before].size[1 - along] + list._itemsPadding[1 - along];
+        }
+        return list.Vertical() ? Vec2{across, -offset} : Vec2{offset, -across};
+    }
+
+    /// Lines up a short last row with the edge of the row above it.
+    float LastRowShift(int position) const {
+        const RecycleListView& list = _listView;
+        const int count = list.Count();
+        const int first = count - count % PerLine();
+        if (!list.Vertical() || list.LayoutAlignment == ListAlignment::Middle) return 0;
+        if (count % PerLine() == 0 || first == 0 || position < first) return 0;
+        const auto left = [&](int at) { return Unaligned(at).x - list._places[at].size.x / 2; };
+        const auto right = [&](int at) { return Unaligned(at).x + list._places[at].size.x / 2; };
+        return list.LayoutAlignment == ListAlignment::Left ? left(first - PerLine()) - left(first)
+                                                           : right(first - 1) - right(count - 1);
+    }
+};
 
 void RecycleListView::Describe(Fields& fields) {
     fields.Required("_scrollRect", _scrollRect);
@@ -25,6 +133,11 @@ void RecycleListView::Describe(Fields& fields) {
 
 void RecycleListView::OnCreate() {
     _scrollRect->OnValueChanged.Add(this, [this](float) { UpdateVisibleItems(); });
+    switch (_layoutType) {
+        case PositionSourceType::LINEAR: _positionSource = std::make_unique<LinearPositionSource>(*this); return;
+        case PositionSourceType::GRID: _positionSource = std::make_unique<GridPositionSource>(*this); return;
+    }
+    throw std::out_of_range("No such layout");
 }
 
 void RecycleListView::SetAdapter(IListAdapter* adapter) {
@@ -80,50 +193,11 @@ void RecycleListView::Arrange() {
     for (int position = 0; position < _adapter->GetItemsCount(); ++position) {
         _places.push_back({.size = Sample(_adapter->GetViewTypeNumber(position)).Size()});
     }
-
-    const int along = Vertical() ? 1 : 0;
-    const int lineSize = _layoutType == PositionSourceType::GRID ? std::max(_lineSize, 1) : 1;
-    float length = _scrollPadding;
-    for (int first = 0; first < Count(); first += lineSize) {
-        if (first > 0) length += _itemsPadding[along];
-        length += ArrangeLine(first, std::min(first + lineSize, Count()), lineSize, length);
+    for (int position = 0; position < Count(); ++position) {
+        _places[position].position = _positionSource->GetItemPosition(position, Parent());
     }
-    if (Vertical() && Count() > lineSize && Count() % lineSize != 0) AlignLastRow(Count() - Count() % lineSize);
-
-    Vec2 size = GetNode().Size();
-    size[along] = length + _scrollPadding;
-    GetNode().SetSize(size);
+    Parent().SetSize(_positionSource->GetParentSize(Parent()));
     UpdateVisibleItems();
-}
-
-float RecycleListView::ArrangeLine(int first, int end, int lineSize, float offset) {
-    const int along = Vertical() ? 1 : 0;
-    const int across = 1 - along;
-    float thickness = 0;
-    float breadth = _itemsPadding[across] * static_cast<float>(lineSize - 1);
-    for (int position = first; position < end; ++position) {
-        thickness = std::max(thickness, _places[position].size[along]);
-        breadth += _places[position].size[across];
-    }
-
-    float edge = -breadth / 2;
-    for (int position = first; position < end; ++position) {
-        Place& place = _places[position];
-        place.position[along] = offset + thickness / 2;
-        place.position[across] = edge + place.size[across] / 2;
-        place.position.y = -place.position.y;
-        edge += place.size[across] + _itemsPadding[across];
-    }
-    return thickness;
-}
-
-void RecycleListView::AlignLastRow(int first) {
-    if (LayoutAlignment == ListAlignment::Middle) return;
-    const auto left = [this](int position) { return _places[position].position.x - _places[position].size.x / 2; };
-    const auto right = [&](int position) { return left(position) + _places[position].size.x; };
-    const float shift = LayoutAlignment == ListAlignment::Left ? left(first - _lineSize) - left(first)
-                                                               : right(first - 1) - right(Count() - 1);
-    for (int position = first; position < Count(); ++position) _places[position].position.x += shift;
 }
 
 void RecycleListView::UpdateVisibleItems() {

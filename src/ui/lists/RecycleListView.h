@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/ScrollView.h"
 #include "ui/lists/ListViews.h"
 
@@ -16,9 +18,28 @@ class RecycleListView final : public ListView {
 public:
     using IListAdapter = ITypedListAdapter;
 
+    /// Where a layout puts each item, and how long it makes the list. Positions are anchored ones.
+    class PositionSource {
+    public:
+        explicit PositionSource(const RecycleListView& listView) : _listView(listView) {}
+        virtual ~PositionSource() = default;
+
+        virtual Vec2 GetItemPosition(int position, const Node& parent) const = 0;
+        virtual Vec2 GetParentSize(const Node& parent) const = 0;
+
+    protected:
+        const RecycleListView& _listView;
+    };
+    class LinearPositionSource;
+    class GridPositionSource;
+
     void Describe(Fields& fields) override;
 
+    IListAdapter* Adapter() const { return _adapter; }
     void SetAdapter(IListAdapter* adapter);
+    /// Holds the views, and is sized to them.
+    Node& Parent() const { return GetNode(); }
+
     void OnItemsChanged() override;
     /// At the end.
     void OnItemAdded() { OnItemAdded(Count()); }
@@ -45,11 +66,10 @@ private:
 
     int Count() const { return static_cast<int>(_places.size()); }
     bool Vertical() const { return _orientation == Orientation::Vertical; }
+    /// The axis along which the list runs.
+    int Along() const { return Vertical() ? 1 : 0; }
     /// Lays all items out, sizes the node to them, and moves the views there.
     void Arrange();
-    /// Places the items from `first` up to `end` in one line, `offset` from the list's start. Gives its thickness.
-    float ArrangeLine(int first, int end, int lineSize, float offset);
-    void AlignLastRow(int first);
 
     void UpdateVisibleItems();
     void Free(int position);
@@ -69,6 +89,7 @@ private:
         Vec2 size{};
     };
 
+    std::unique_ptr<PositionSource> _positionSource;
     Ref<IListAdapter> _adapter;
     std::vector<Place> _places;
     std::map<int, ViewData> _usedItemsByPosition;
