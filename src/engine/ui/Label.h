@@ -47,6 +47,7 @@ public:
     void SetOutlineColor(const Color& color) { _outlineColor = color; }
     /// Whether tags are obeyed; off for what the player typed.
     void SetRich(bool rich) { _format.rich = rich; }
+    bool Rich() const { return _format.rich; }
     /// Among the sprites of the world.
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }

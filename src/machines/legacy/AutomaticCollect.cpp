@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/bus/Messenger.h"
 #include "engine/base/Log.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/input/BoxCollider.h"
@@ -61,6 +62,15 @@ void AutomaticCollect::OnCreate() {
     }
 }
 
+void AutomaticCollect::OnEnable() {
+    Messenger::AddListener(MessengerKeys::BUY_MACHINE, WhileEnabled(), [this] { StartRoutine(RefrashTrailPoints()); });
+    StartRoutine(RefrashTrailPoints());
+}
+
+Routine AutomaticCollect::RefrashTrailPoints() {
+    co_await NextFrame();
+}
+
 void AutomaticCollect::OnDisable() {
     StopAllRoutines();
     Tweens::Kill(_collectingObject);
@@ -101,6 +111,11 @@ Routine AutomaticCollect::Travel(std::vector<Vec2> waypoints, float duration) {
     _path = Tweens::Path(*_collectingObject, std::move(waypoints), duration, PathShape::CubicBezier)
                 .SetEase(Ease::Linear)
                 .SetLoops(debug ? 1 : kForever);
+    if (debug) {
+        _path.OnComplete([self = Ref(this)] {
+            if (self) self->StartRoutine(self->RefrashTrailPoints());
+        });
+    }
 }
 
 void AutomaticCollectTrail::Describe(Fields& fields) {

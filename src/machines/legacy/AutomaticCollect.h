@@ -53,6 +53,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     virtual Routine PrepareToCollect() = 0;
@@ -64,6 +65,9 @@ protected:
 
 private:
     std::vector<Vec2> CalculatePoints(int pointsCount) const;
+    /// Run when a machine is bought, and after a path that runs once. The points are read when a path starts, so
+    /// there is nothing to refresh; it only lets a frame pass.
+    Routine RefrashTrailPoints();
     Routine Travel(std::vector<Vec2> waypoints, float duration);
 
     bool debug = false;

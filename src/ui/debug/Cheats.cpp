@@ -173,17 +173,16 @@ void OpenLocations() {
     StatisticUtils::SetLowEnergyCount(1);
 
     SetPlaces(PLACE_SWAMP_01, PLACE_SWAMP_09, MACHINE_PLACE_STATE::UNLOCKED);
-    for (const MACHINE_PLACE place : {PLACE_DESERT_02, PLACE_JUNGLE_01, PLACE_WINTER_01}) {
-        LocationUtils::SetMachinePlaceState(place, MACHINE_PLACE_STATE::UNLOCKED);
-    }
+    SetPlaces(PLACE_DESERT_02, PLACE_DESERT_02, MACHINE_PLACE_STATE::UNLOCKED);
+    SetPlaces(PLACE_JUNGLE_01, PLACE_JUNGLE_01, MACHINE_PLACE_STATE::UNLOCKED);
     SetPlaces(PLACE_JUNGLE_02, PLACE_JUNGLE_09, MACHINE_PLACE_STATE::CLOSED);
+    SetPlaces(PLACE_WINTER_01, PLACE_WINTER_01, MACHINE_PLACE_STATE::UNLOCKED);
     SetPlaces(PLACE_WINTER_02, PLACE_WINTER_09, MACHINE_PLACE_STATE::CLOSED);
 
     using enum LOCATION_TYPE;
     for (const LOCATION_TYPE location : {TOWNCITY, SWAMP, LABORATORY, MINE, JUNGLE, WINTER}) {
         MapUtils::LocationSimpleOpen(location, LOCATION_STATE::OPEN);
     }
-    TutorialUtils::CompleteAllTutor();
 }
 
 void OpenAllMachines() {

@@ -34,7 +34,7 @@ void ShowVip3();
 void ShowADS();
 void SpawnRateUsDialog();
 
-/// Finishes the tutorial and opens the map.
+/// Finishes the tutorial and opens the map. The panel finishes the tutorial once more after saying so.
 void OpenLocations();
 void OpenAllMachines();
 void OpenSwamp();

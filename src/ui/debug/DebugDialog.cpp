@@ -11,6 +11,7 @@
 #include "progression/character/UICharacterPanel.h"
 #include "state/energy/EnergyUtils.h"
 #include "state/wallet/GameUtils.h"
+#include "tutorials/progress/TutorialUtils.h"
 #include "ui/debug/Cheats.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
@@ -205,6 +206,7 @@ void DebugDialog::ResetEnergy() {
 void DebugDialog::Open() {
     Cheats::OpenLocations();
     Print("Open ALL, REBOOT PLEASE");
+    TutorialUtils::CompleteAllTutor();
 }
 
 void DebugDialog::ClearProgressWithoutTutor() {
@@ -238,8 +240,8 @@ void DebugDialogAddPArt::OnEnable() {
     bind(_addNormalChest, Cheats::AppendNormalChests);
     bind(_addUniqueChest, Cheats::AppendUniqueChests);
     bind(_addRareChest, Cheats::AppendRareChests);
-    bind(_openAllMachine, Cheats::OpenAllCostumeButton);
-    bind(_closeAllMachine, Cheats::LoseAllParts);
+    bind(_openAllMachine, OpenAll);
+    bind(_closeAllMachine, ClearProgress);
 }
 
 void DebugDialogAddPArt::AddPartMachine(CONSTRUCTOR_ITEM_TYPE item) {
@@ -247,6 +249,14 @@ void DebugDialogAddPArt::AddPartMachine(CONSTRUCTOR_ITEM_TYPE item) {
     if (missing.empty()) return;
     const Constructor& part = missing[static_cast<std::size_t>(Random::Range(0, static_cast<int>(missing.size())))];
     FerrowindDialogsContainer::InScene()->ShowConstructorDialog(item, part.GetPartType(), true);
+}
+
+void DebugDialogAddPArt::OpenAll() {
+    Cheats::OpenAllCostumeButton();
+}
+
+void DebugDialogAddPArt::ClearProgress() {
+    Cheats::LoseAllParts();
 }
 
 void DebugButton::ShowDebugDialog() {

@@ -67,6 +67,9 @@ public:
 
     /// Presents one of the item's missing parts, if it has any.
     static void AddPartMachine(CONSTRUCTOR_ITEM_TYPE item);
+    /// Finds, or loses, every part of every blueprint.
+    static void OpenAll();
+    static void ClearProgress();
 
 private:
     void OnEnable() override;

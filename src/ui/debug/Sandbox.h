@@ -14,6 +14,10 @@ class GameDebug final : public Component {};
 
 /// Shows the money that a broadcast carries. The wallet's own carry none.
 class TestMoneyCounter final : public Component {
+public:
+    /// For a scene to bind; the label follows the broadcasts alone, so it changes nothing.
+    void RefreshMoneyCount() {}
+
 private:
     void OnEnable() override;
 };
@@ -29,6 +33,8 @@ public:
     /// Gives the image a random colour.
     void TestEasyBtns();
     void AddProduct();
+    /// For a scene to bind; it changes nothing.
+    void ChangeSprite() {}
 
 private:
     void OnEnable() override;

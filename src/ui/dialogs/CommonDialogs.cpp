@@ -20,18 +20,18 @@ void PlayClick() {
 
 void ThreeButtonDialog::Describe(Fields& fields) {
     Dialog::Describe(fields);
-    fields.Required("_positiveButton", _positive.button);
-    fields.Required("_neutralButton", _neutral.button);
-    fields.Required("_negativeButton", _negative.button);
+    fields.Required("_positiveButton", _positiveButton);
+    fields.Required("_neutralButton", _neutralButton);
+    fields.Required("_negativeButton", _negativeButton);
     fields.Required("_txtTitle", _txtTitle);
     fields.Required("_txtMessage", _txtMessage);
 }
 
 void ThreeButtonDialog::Start() {
     Dialog::Start();
-    _positive.button->OnClick.Add(this, [this] { OnPositiveClicked(); });
-    _neutral.button->OnClick.Add(this, [this] { OnNeutralClicked(); });
-    _negative.button->OnClick.Add(this, [this] { OnNegativeClicked(); });
+    _positiveButton->OnClick.Add(this, [this] { OnPositiveClicked(); });
+    _neutralButton->OnClick.Add(this, [this] { OnNeutralClicked(); });
+    _negativeButton->OnClick.Add(this, [this] { OnNegativeClicked(); });
 }
 
 ThreeButtonDialog& ThreeButtonDialog::SetTitle(const DialogText& text) {
@@ -55,24 +55,24 @@ ThreeButtonDialog& ThreeButtonDialog::RemoveHideArea() {
     return *this;
 }
 
-ThreeButtonDialog& ThreeButtonDialog::Offer(const Answer& answer, bool offered) {
-    answer.button->GetNode().SetActive(offered);
+ThreeButtonDialog& ThreeButtonDialog::Offer(const Ref<Button>& button, bool offered) {
+    button->GetNode().SetActive(offered);
     return *this;
 }
 
-ThreeButtonDialog& ThreeButtonDialog::Listen(Answer& answer, Lifetime owner, const Action& handler) {
-    if (handler) answer.chosen.Add(owner, handler);
+ThreeButtonDialog& ThreeButtonDialog::Listen(Event<>& answer, Lifetime owner, const Action& handler) {
+    if (handler) answer.Add(owner, handler);
     return *this;
 }
 
-ThreeButtonDialog& ThreeButtonDialog::Forget(Answer& answer, Lifetime owner) {
-    answer.chosen.Remove(owner);
+ThreeButtonDialog& ThreeButtonDialog::Forget(Event<>& answer, Lifetime owner) {
+    answer.Remove(owner);
     return *this;
 }
 
-void ThreeButtonDialog::Choose(const Answer& answer) {
+void ThreeButtonDialog::Choose(const Event<>& answer) {
     PlayClick();
-    answer.chosen();
+    answer();
     Hide();
 }
 

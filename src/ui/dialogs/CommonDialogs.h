@@ -11,52 +11,56 @@ class Label;
 /// A question or a notice with up to three buttons, each of which closes it.
 class ThreeButtonDialog : public Dialog {
 public:
+    using PositiveHandler = Event<>::Handler;
+    using NeutralHandler = Event<>::Handler;
+    using NegativeHandler = Event<>::Handler;
+
     void Describe(Fields& fields) override;
+
+    /// Each runs when its button is pressed, just before the dialog closes.
+    Event<> OnPositive;
+    Event<> OnNeutral;
+    Event<> OnNegative;
 
     Label& TxtTitle() const { return *_txtTitle; }
     ThreeButtonDialog& SetTitle(const DialogText& text);
     ThreeButtonDialog& SetMessage(const DialogText& text);
     ThreeButtonDialog& SetMessageTextMiddle();
 
-    ThreeButtonDialog& SetPositiveEnabled(bool buttonEnabled) { return Offer(_positive, buttonEnabled); }
-    ThreeButtonDialog& SetNeutralEnabled(bool buttonEnabled) { return Offer(_neutral, buttonEnabled); }
-    ThreeButtonDialog& SetNegativeEnabled(bool buttonEnabled) { return Offer(_negative, buttonEnabled); }
+    ThreeButtonDialog& SetPositiveEnabled(bool buttonEnabled) { return Offer(_positiveButton, buttonEnabled); }
+    ThreeButtonDialog& SetNeutralEnabled(bool buttonEnabled) { return Offer(_neutralButton, buttonEnabled); }
+    ThreeButtonDialog& SetNegativeEnabled(bool buttonEnabled) { return Offer(_negativeButton, buttonEnabled); }
 
     /// An empty handler is ignored.
-    ThreeButtonDialog& AddPositiveHandler(Lifetime owner, const Action& handler) {
-        return Listen(_positive, owner, handler);
+    ThreeButtonDialog& AddPositiveHandler(Lifetime owner, const PositiveHandler& handler) {
+        return Listen(OnPositive, owner, handler);
     }
-    ThreeButtonDialog& AddNeutralHandler(Lifetime owner, const Action& handler) {
-        return Listen(_neutral, owner, handler);
+    ThreeButtonDialog& AddNeutralHandler(Lifetime owner, const NeutralHandler& handler) {
+        return Listen(OnNeutral, owner, handler);
     }
-    ThreeButtonDialog& AddNegativeHandler(Lifetime owner, const Action& handler) {
-        return Listen(_negative, owner, handler);
+    ThreeButtonDialog& AddNegativeHandler(Lifetime owner, const NegativeHandler& handler) {
+        return Listen(OnNegative, owner, handler);
     }
-    ThreeButtonDialog& RemovePositiveHandler(Lifetime owner) { return Forget(_positive, owner); }
-    ThreeButtonDialog& RemoveNeutralHandler(Lifetime owner) { return Forget(_neutral, owner); }
-    ThreeButtonDialog& RemoveNegativeHandler(Lifetime owner) { return Forget(_negative, owner); }
+    ThreeButtonDialog& RemovePositiveHandler(Lifetime owner) { return Forget(OnPositive, owner); }
+    ThreeButtonDialog& RemoveNeutralHandler(Lifetime owner) { return Forget(OnNeutral, owner); }
+    ThreeButtonDialog& RemoveNegativeHandler(Lifetime owner) { return Forget(OnNegative, owner); }
     ThreeButtonDialog& RemoveHideArea();
 
 protected:
     void Start() override;
-    virtual void OnPositiveClicked() { Choose(_positive); }
-    void OnNeutralClicked() { Choose(_neutral); }
-    void OnNegativeClicked() { Choose(_negative); }
+    virtual void OnPositiveClicked() { Choose(OnPositive); }
+    void OnNeutralClicked() { Choose(OnNeutral); }
+    void OnNegativeClicked() { Choose(OnNegative); }
 
 private:
-    struct Answer {
-        Ref<Button> button;
-        Event<> chosen;
-    };
+    ThreeButtonDialog& Offer(const Ref<Button>& button, bool offered);
+    ThreeButtonDialog& Listen(Event<>& answer, Lifetime owner, const Action& handler);
+    ThreeButtonDialog& Forget(Event<>& answer, Lifetime owner);
+    void Choose(const Event<>& answer);
 
-    ThreeButtonDialog& Offer(const Answer& answer, bool offered);
-    ThreeButtonDialog& Listen(Answer& answer, Lifetime owner, const Action& handler);
-    ThreeButtonDialog& Forget(Answer& answer, Lifetime owner);
-    void Choose(const Answer& answer);
-
-    Answer _positive;
-    Answer _neutral;
-    Answer _negative;
+    Ref<Button> _positiveButton;
+    Ref<Button> _neutralButton;
+    Ref<Button> _negativeButton;
     Ref<Label> _txtTitle;
     Ref<Label> _txtMessage;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "core/Context.h"
 #include "core/bus/Messenger.h"
@@ -25,13 +24,6 @@ constexpr float kUsualPulseDelay = 1.6f;
 constexpr int kMostPulses = 6;
 constexpr float kPulseScale = 1.4f;
 constexpr float kPulseStepSeconds = 0.05f;
-
-/// All copies of the result together run the action at most once.
-Action Once(Action action) {
-    return [pending = std::make_shared<Action>(std::move(action))] {
-        if (const Action run = std::exchange(*pending, nullptr)) run();
-    };
-}
 
 bool ReportsArrival(const Flight& flight, int index, int count) {
     return flight.onComplete && (index == count - 1 || flight.animType == AnimationType::FlyInTurns);
@@ -83,15 +75,37 @@ void AnimationSource::AnimateObject(Node* target, const Flight& flight) {
 void AnimationSource::Launch(const Flight& flight, Node& target, int index, int count) {
     Dialog* dialog = flight.flyOutOfDialog ? nullptr : flight.dialogParent;
     Node& icon = MakeIcon(flight, dialog ? dialog->GetNode() : *_mainCanvas, target.Size() * flight.resizer);
+    InitializeItemCallback(icon, flight, index, count);
+    if (dialog) dialog->AddHiddenHandler(&icon, [this, &icon](Node&) { InvokeItemCallback(icon); });
 
-    const Action arrive = Once(ReportsArrival(flight, index, count) ? flight.onComplete : nullptr);
-    if (dialog && index == count - 1) dialog->AddHiddenHandler(&icon, [arrive](Node&) { arrive(); });
-
-    const auto land = [this, &icon, arrive] {
+    // Each icon of a flight in turns reports its own landing, after it is put away.
+    const Action landed = flight.animType == AnimationType::FlyInTurns ? flight.onComplete : nullptr;
+    const auto land = [this, &icon, landed] {
+        InvokeItemCallback(icon);
         _objectsPool->Free(icon);
-        arrive();
+        if (landed) landed();
     };
     IconPath(flight, icon, target, *_mainCanvas, index, count, land).Start();
+}
+
+void AnimationSource::InitializeItemCallback(Node& icon, const Flight& flight, int index, int count) {
+    std::erase_if(_callBacks, [](const auto& entry) { return !entry.first; });
+    ForgetItemCallback(icon);
+    if (flight.onComplete && index == count - 1 && flight.animType != AnimationType::FlyInTurns) {
+        _callBacks.emplace_back(&icon, flight.onComplete);
+    }
+}
+
+void AnimationSource::InvokeItemCallback(const Node& icon) {
+    const auto entry = std::ranges::find(_callBacks, &icon, [](const auto& each) { return each.first.Get(); });
+    if (entry == _callBacks.end()) return;
+    const Action callback = std::move(entry->second);
+    _callBacks.erase(entry);
+    callback();
+}
+
+void AnimationSource::ForgetItemCallback(const Node& icon) {
+    std::erase_if(_callBacks, [&icon](const auto& entry) { return entry.first.Get() == &icon; });
 }
 
 Node& AnimationSource::MakeIcon(const Flight& flight, Node& parent, Vec2 size) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/pool/SceneObjectPool.h"
 #include "engine/scene/Component.h"
@@ -39,11 +41,18 @@ private:
 
     Node& MakeIcon(const Flight& flight, Node& parent, Vec2 size);
     void Launch(const Flight& flight, Node& target, int index, int count);
+    /// The last icon of a flight carries its arrival, unless every icon reports its own.
+    void InitializeItemCallback(Node& icon, const Flight& flight, int index, int count);
+    /// Runs the icon's arrival, if it still has one, and forgets it.
+    void InvokeItemCallback(const Node& icon);
+    void ForgetItemCallback(const Node& icon);
 
     Setup<AnimatingTemplates> _templates;
     int _maxAmount = 40;
     Ref<Node> _mainCanvas;
     std::optional<SceneObjectPool> _objectsPool;
+    /// By icon. An icon that went with its scene leaves a dead entry, dropped at the next registration.
+    std::vector<std::pair<Ref<Node>, Action>> _callBacks;
 };
 
 }  // namespace ferrowind

@@ -34,6 +34,8 @@ struct Flight {
     float resizer = 1;
     /// Replaces the reward's own.
     Sprite sprite{};
+    /// The icons start in the scene's dialog pool either way.
+    bool SpawnInDialogParent = false;
     /// The icons fly inside it, unless they fly out; if it closes first, `onComplete` runs then.
     Dialog* dialogParent = nullptr;
     /// Runs when the last icon lands, or with `FlyInTurns` for each; never when `amount` is below 1. It outlives the

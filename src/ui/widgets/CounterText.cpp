@@ -1,6 +1,7 @@
 #include "ui/widgets/CounterText.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
@@ -44,19 +45,41 @@ void RunningNumber<Number>::Describe(Fields& fields) {
 
 template <class Number>
 void RunningNumber<Number>::SetFormatString(std::string format) {
-    _customFormatter = [format](Number value) { return FormatComposite(format, {value}); };
+    _type = Type::FORMATTED_STRING;
+    _formatString = std::move(format);
 }
 
 template <class Number>
 void RunningNumber<Number>::SetFormatStringKey(std::string key) {
-    _customFormatter = [key](Number value) { return FormatComposite(Localization::Translate(key), {value}); };
+    _type = Type::FORMATTED_LOCALIZED_STRING;
+    _formatStringKey = std::move(key);
+}
+
+template <class Number>
+void RunningNumber<Number>::SetCustomFormatter(Formatter formatter) {
+    _type = Type::CUSTOM_FORMATTER;
+    _customFormatter = std::move(formatter);
 }
 
 template <class Number>
 void RunningNumber<Number>::SetCustomFormatter(std::string key, Formatter formatter) {
-    _customFormatter = [key, formatter](Number value) {
-        return FormatComposite(Localization::Translate(key), {formatter(value)});
-    };
+    _type = Type::LOCALIZED_CUSTOM_FORMATTER;
+    _formatStringKey = std::move(key);
+    _customFormatter = std::move(formatter);
+}
+
+template <class Number>
+std::string RunningNumber<Number>::Format(Number value) const {
+    switch (_type) {
+        case Type::BASE: return FormatComposite("{0}", {value});
+        case Type::FORMATTED_STRING: return FormatComposite(_formatString, {value});
+        case Type::FORMATTED_LOCALIZED_STRING:
+            return FormatComposite(Localization::Translate(_formatStringKey), {value});
+        case Type::CUSTOM_FORMATTER: return _customFormatter(value);
+        case Type::LOCALIZED_CUSTOM_FORMATTER:
+            return FormatComposite(Localization::Translate(_formatStringKey), {_customFormatter(value)});
+    }
+    throw std::out_of_range("No such kind of counter text");
 }
 
 template <class Number>
@@ -96,7 +119,7 @@ template <class Number>
 void RunningNumber<Number>::WriteText() {
     const Number value = _displayedValue;
     Label& label = _text ? *_text : Require<Label>();
-    label.SetText(_customFormatter ? _customFormatter(value) : FormatComposite("{0}", {value}));
+    label.SetText(Format(value));
 
     const Number previous = std::exchange(_prevDisplayedValue, value);
     if (value != previous && _onValueChanged) _onValueChanged(value, Difference(value, previous));

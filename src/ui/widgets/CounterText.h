@@ -17,6 +17,16 @@ public:
     using Formatter = std::function<std::string(Number)>;
     using ChangeHandler = std::function<void(Number value, Number change)>;
 
+    /// How the number becomes text; the last formatting setter decides. In the two localised kinds the format is the
+    /// translation of a key.
+    enum class Type : std::int32_t {
+        BASE = 0,
+        FORMATTED_STRING = 1,
+        FORMATTED_LOCALIZED_STRING = 2,
+        CUSTOM_FORMATTER = 3,
+        LOCALIZED_CUSTOM_FORMATTER = 4,
+    };
+
     void Describe(Fields& fields) override;
 
     void SetTargetValue(Number targetValue, bool animated);
@@ -27,11 +37,13 @@ public:
     /// Of a run, unless that would be slower than `_minChangeSpeed`.
     void SetDuration(float seconds) { _duration = seconds; }
 
-    /// Each of these four replaces the others. In a format, or the translation of a key, "{0}" is the number.
+    /// Each of these four replaces the others. In a format, or the translation of a key, "{0}" is the number; with a
+    /// key and a formatter, it is what the formatter makes of the number.
     void SetFormatString(std::string format);
     void SetFormatStringKey(std::string key);
-    void SetCustomFormatter(Formatter formatter) { _customFormatter = std::move(formatter); }
+    void SetCustomFormatter(Formatter formatter);
     void SetCustomFormatter(std::string key, Formatter formatter);
+    Type GetType() const { return _type; }
 
     void SetCompleteHandler(Action handler) { _onComplete = std::move(handler); }
     void SetChangeHandler(ChangeHandler handler) { _onValueChanged = std::move(handler); }
@@ -39,10 +51,14 @@ public:
 private:
     void Update() override;
     void WriteText();
+    std::string Format(Number value) const;
 
     Ref<Label> _text;
     double _minChangeSpeed = 20;
     double _duration = 1;
+    Type _type = Type::BASE;
+    std::string _formatString;
+    std::string _formatStringKey;
     Formatter _customFormatter;
     Action _onComplete;
     ChangeHandler _onValueChanged;

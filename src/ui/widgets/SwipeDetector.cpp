@@ -9,9 +9,6 @@ namespace {
 
 const ComponentTypes<SwipeDetector> kTypes;
 
-/// In world units.
-constexpr float GameSizeSwipeThreshold = 1.5f;
-
 }  // namespace
 
 void SwipeDetector::OnCreate() {
@@ -22,7 +19,8 @@ void SwipeDetector::Update() {
     const TouchState& touch = Input::Touch();
     const Vec2 finger{touch.pixel.x, -touch.pixel.y};
     if (touch.began) _fingerUp = _fingerDown = finger;
-    if (!touch.ended) return;
+    const bool judged = touch.ended || (!DetectSwipeOnlyAfterRelease && touch.pressed);
+    if (!judged) return;
     _fingerDown = finger;
     CheckSwipe();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace ferrowind {
@@ -7,7 +9,12 @@ namespace ferrowind {
 /// Reports a swipe anywhere on the screen, once the finger lifts.
 class SwipeDetector final : public Component {
 public:
-    enum class SwipeDirection { Up, Down, Right, Left };
+    enum class SwipeDirection : std::int32_t { Up = 0, Down = 1, Right = 2, Left = 3 };
+
+    /// How far a swipe must go, in world units.
+    static constexpr float GameSizeSwipeThreshold = 1.5f;
+    /// A gesture is judged when the finger lifts; otherwise also on each frame while it is down.
+    static constexpr bool DetectSwipeOnlyAfterRelease = true;
 
     Event<SwipeDirection> OnSwipe;
 

@@ -80,11 +80,20 @@ void TextAdapter::SetText(std::string_view textKey, const FormatArguments& args)
 }
 
 void TextAdapter::SetExactText(std::string_view text) {
-    if (auto* label = Get<Label>()) label->SetText(text);
+    if (Label* label = LookUp()) label->SetText(text);
 }
 
 void TextAdapter::SetColorText(const Color& color) {
-    if (auto* label = Get<Label>()) label->SetColor(color);
+    if (!_initialized) return;
+    if (Label* label = LookUp()) label->SetColor(color);
+}
+
+Label* TextAdapter::LookUp() {
+    _initialized = true;
+    if (_label) return _label;
+    _label = Get<Label>();
+    _type = !_label ? Type::NONE : _label->Rich() ? Type::RICH_TEXT : Type::UI_TEXT;
+    return _label;
 }
 
 }  // namespace ferrowind

@@ -57,6 +57,15 @@ TEST_F(WidgetsTest, FormatsAreFilledOnlyWhenThereAreArguments) {
     adapter.SetText("{0}", {});
     EXPECT_EQ(TextOf(adapter.GetNode()), "{0}");
     EXPECT_NO_THROW(Make<TextAdapter>("<node><TextAdapter/></node>").SetText("{0}", {7}));
+
+    using enum TextAdapter::Type;
+    EXPECT_EQ(adapter.GetType(), RICH_TEXT);
+    EXPECT_EQ(Make<TextAdapter>(R"(<node><Label rich="false"/><TextAdapter/></node>)").GetType(), UI_TEXT);
+    auto& late = Make<TextAdapter>("<node><TextAdapter/></node>");
+    EXPECT_EQ(late.GetType(), NONE);
+    late.GetNode().Add<Label>();
+    late.SetText("7");
+    EXPECT_EQ(std::pair(late.GetType(), TextOf(late.GetNode())), std::pair(RICH_TEXT, std::string("7")));
 }
 
 TEST_F(WidgetsTest, ACounterRunsAtLeastAtItsMinimumSpeedAndArrivesOnce) {
@@ -72,6 +81,15 @@ TEST_F(WidgetsTest, ACounterRunsAtLeastAtItsMinimumSpeedAndArrivesOnce) {
     counter.ApplyTargetValueImmediately(10);
     EXPECT_EQ(changes, 10);
     EXPECT_EQ(_calls, 1);
+
+    // The last formatting setter decides, and a localised one formats the translation of its key.
+    counter.SetCustomFormatter([](std::int64_t value) { return std::to_string(value * 2); });
+    counter.ApplyTargetValueImmediately(4);
+    EXPECT_EQ(TextOf(counter.GetNode()), "8");
+    counter.SetCustomFormatter("COMMON_DIALOG_OK", [](std::int64_t value) { return std::to_string(value); });
+    counter.ApplyTargetValueImmediately(3);
+    EXPECT_EQ(std::pair(counter.GetType(), TextOf(counter.GetNode())),
+              std::pair(CounterText::Type::LOCALIZED_CUSTOM_FORMATTER, std::string("OK")));
 
     auto& fractional = Make<DoubleCounterText>("<node><Label/><DoubleCounterText/></node>");
     fractional.ChangeTargetValue(1000.5, true);
