@@ -13,6 +13,7 @@
 #include "state/wallet/GameUtils.h"
 #include "tutorials/progress/TutorialUtils.h"
 #include "ui/debug/Cheats.h"
+#include "ui/dialogs/DialogText.h"
 #include "ui/hub/FerrowindDialogsContainer.h"
 
 namespace ferrowind {
@@ -26,48 +27,48 @@ constexpr int kPowers[] = {3, 6, 12, 24};
 constexpr int kDiamondPowers[] = {2, 4};
 
 constexpr std::pair<std::string_view, void (DebugDialog::*)()> kOwnActions[] = {
-    {"Reset money", &DebugDialog::ResetMoney},
-    {"Reset product", &DebugDialog::ResetProduct},
-    {"Reset all products", &DebugDialog::ResetAllProducts},
-    {"Storage +1 level", &DebugDialog::AddOneLVLEnergyStorage},
-    {"Energy +10%", &DebugDialog::Add10PercentEnergyStorage},
-    {"Fill energy", &DebugDialog::AddMaxEnergy},
-    {"Reset energy", &DebugDialog::ResetEnergy},
-    {"Open all", &DebugDialog::OpenAll},
+    {"DEBUG_RESET_MONEY", &DebugDialog::ResetMoney},
+    {"DEBUG_RESET_PRODUCT", &DebugDialog::ResetProduct},
+    {"DEBUG_RESET_ALL_PRODUCTS", &DebugDialog::ResetAllProducts},
+    {"DEBUG_STORAGE_LEVEL", &DebugDialog::AddOneLVLEnergyStorage},
+    {"DEBUG_ENERGY_TENTH", &DebugDialog::Add10PercentEnergyStorage},
+    {"DEBUG_FILL_ENERGY", &DebugDialog::AddMaxEnergy},
+    {"DEBUG_RESET_ENERGY", &DebugDialog::ResetEnergy},
+    {"DEBUG_OPEN_ALL", &DebugDialog::OpenAll},
 };
 
 constexpr std::pair<std::string_view, void (*)()> kCheats[] = {
-    {"Reset diamonds", Cheats::DecreaseDiamond},
-    {"Event products", Cheats::Add100kEventProduct},
-    {"Experience +100", Cheats::Add1kExp},
-    {"Normal chest", Cheats::AppendNormalChests},
-    {"Unique chest", Cheats::AppendUniqueChests},
-    {"Rare chest", Cheats::AppendRareChests},
-    {"Pickaxes +10", Cheats::AppendPick},
-    {"Dynamite +10", Cheats::AppendDynamite},
-    {"Bombs +10", Cheats::AppendBomb},
-    {"Start x2", Cheats::AddX2},
-    {"Auto-collect", Cheats::AddAutoCollect},
-    {"Energy bonus", Cheats::AddEnergyMachine},
-    {"Diamond bonus", Cheats::AddDiamondMachine},
-    {"Extra bonus", Cheats::AddExtraMachine},
-    {"Asteroid event", Cheats::OpenAsteroidEvent},
-    {"Clear events", Cheats::ClearEvent},
-    {"Start offer", Cheats::ShowVip2},
-    {"Sale offer", Cheats::ShowVip3},
-    {"Play a video", Cheats::ShowADS},
-    {"Rate us", Cheats::SpawnRateUsDialog},
-    {"Open machines", Cheats::OpenAllMachines},
-    {"Open swamp", Cheats::OpenSwamp},
-    {"Open costumes", Cheats::OpenAllCostume},
-    {"Find all parts", Cheats::OpenAllCostumeButton},
-    {"Go to asteroid", DeveloperOperations::OpenAsteroidScene},
-    {"End no-ads", DeveloperOperations::ClearSkipRewardsTime},
-    {"Close costumes", DeveloperOperations::SetClearCostumeStates},
-    {"Diamonds +1000", DeveloperOperations::AddDiamonds},
-    {"Tickets +3", DeveloperOperations::Add10Tickets},
-    {"Pass tickets +3", DeveloperOperations::ClearNoAdsPass},
-    {"Reset advert count", DeveloperOperations::ClearInterstitialCount},
+    {"DEBUG_RESET_DIAMONDS", Cheats::DecreaseDiamond},
+    {"DEBUG_EVENT_PRODUCTS", Cheats::Add100kEventProduct},
+    {"DEBUG_EXPERIENCE", Cheats::Add1kExp},
+    {"DEBUG_NORMAL_CHEST", Cheats::AppendNormalChests},
+    {"DEBUG_UNIQUE_CHEST", Cheats::AppendUniqueChests},
+    {"DEBUG_RARE_CHEST", Cheats::AppendRareChests},
+    {"DEBUG_PICKAXES", Cheats::AppendPick},
+    {"DEBUG_DYNAMITE", Cheats::AppendDynamite},
+    {"DEBUG_BOMBS", Cheats::AppendBomb},
+    {"DEBUG_START_X2", Cheats::AddX2},
+    {"DEBUG_AUTO_COLLECT", Cheats::AddAutoCollect},
+    {"DEBUG_ENERGY_BONUS", Cheats::AddEnergyMachine},
+    {"DEBUG_DIAMOND_BONUS", Cheats::AddDiamondMachine},
+    {"DEBUG_EXTRA_BONUS", Cheats::AddExtraMachine},
+    {"DEBUG_ASTEROID_EVENT", Cheats::OpenAsteroidEvent},
+    {"DEBUG_CLEAR_EVENTS", Cheats::ClearEvent},
+    {"DEBUG_START_OFFER", Cheats::ShowVip2},
+    {"DEBUG_SALE_OFFER", Cheats::ShowVip3},
+    {"DEBUG_PLAY_VIDEO", Cheats::ShowADS},
+    {"DEBUG_RATE_US", Cheats::SpawnRateUsDialog},
+    {"DEBUG_OPEN_MACHINES", Cheats::OpenAllMachines},
+    {"DEBUG_OPEN_SWAMP", Cheats::OpenSwamp},
+    {"DEBUG_OPEN_COSTUMES", Cheats::OpenAllCostume},
+    {"DEBUG_FIND_ALL_PARTS", Cheats::OpenAllCostumeButton},
+    {"DEBUG_GO_TO_ASTEROID", DeveloperOperations::OpenAsteroidScene},
+    {"DEBUG_END_NO_ADS", DeveloperOperations::ClearSkipRewardsTime},
+    {"DEBUG_CLOSE_COSTUMES", DeveloperOperations::SetClearCostumeStates},
+    {"DEBUG_DIAMONDS_THOUSAND", DeveloperOperations::AddDiamonds},
+    {"DEBUG_TICKETS", DeveloperOperations::Add10Tickets},
+    {"DEBUG_PASS_TICKETS", DeveloperOperations::ClearNoAdsPass},
+    {"DEBUG_RESET_ADVERT_COUNT", DeveloperOperations::ClearInterstitialCount},
 };
 
 double Balance(PRODUCT_TYPE product) {
@@ -95,30 +96,37 @@ void DebugDialog::Describe(Fields& fields) {
 
 void DebugDialog::Start() {
     Dialog::Start();
+    ListProducts();
     AddButtons();
 }
 
+void DebugDialog::ListProducts() {
+    std::vector<std::string> options;
+    for (const PRODUCT_TYPE product : kProducts) {
+        options.push_back(DialogText("DEBUG_PRODUCT", {std::string(1, EnumName(product).back())}).translate());
+    }
+    _dropdownProductType->SetOptions(std::move(options));
+}
+
 void DebugDialog::AddButtons() {
-    for (const int power : kPowers) AddButton(fmt::format("Money +1e{}", power), [this, power] { AddMoney(power); });
-    for (const int power : kPowers) {
-        AddButton(fmt::format("Product +1e{}", power), [this, power] { AddProduct(power); });
-    }
+    for (const int power : kPowers) AddButton({"DEBUG_MONEY_POWER", {power}}, [this, power] { AddMoney(power); });
+    for (const int power : kPowers) AddButton({"DEBUG_PRODUCT_POWER", {power}}, [this, power] { AddProduct(power); });
     for (const int power : kDiamondPowers) {
-        AddButton(fmt::format("Diamonds +1e{}", power), [power] { Cheats::AppendDiamond(power); });
+        AddButton({"DEBUG_DIAMONDS_POWER", {power}}, [power] { Cheats::AppendDiamond(power); });
     }
-    AddButton("Blueprints", [this] {
+    AddButton("DEBUG_BLUEPRINTS", [this] {
         Node& parent = *GetNode().Parent();
         Instantiate<Dialog>(_partsPage, &parent).Show(parent);
     });
-    for (const auto& [caption, action] : kOwnActions) AddButton(caption, std::bind_front(action, this));
-    for (const auto& [caption, cheat] : kCheats) AddButton(caption, cheat);
-    AddButton("WIPE, no tutorial", [this] { ClearProgressWithoutTutor(); });
-    AddButton("WIPE ALL", [this] { ClearAllProgress(); });
+    for (const auto& [term, action] : kOwnActions) AddButton(std::string(term), std::bind_front(action, this));
+    for (const auto& [term, cheat] : kCheats) AddButton(std::string(term), cheat);
+    AddButton("DEBUG_WIPE_WITHOUT_TUTORIAL", [this] { ClearProgressWithoutTutor(); });
+    AddButton("DEBUG_WIPE_ALL", [this] { ClearAllProgress(); });
 }
 
-void DebugDialog::AddButton(std::string_view caption, Action action) {
+void DebugDialog::AddButton(const DialogText& caption, Action action) {
     Node& button = Instantiate(_button, _buttons);
-    button.GetInChildren<Label>()->SetText(caption);
+    button.GetInChildren<Label>()->Bind(caption.translate);
     button.Require<Button>().OnClick.Add(this, std::move(action));
 }
 
@@ -228,6 +236,13 @@ void DebugDialogAddPArt::Describe(Fields& fields) {
     fields.Required("_addRareChest", _addRareChest);
     fields.Required("_openAllMachine", _openAllMachine);
     fields.Required("_closeAllMachine", _closeAllMachine);
+}
+
+void DebugDialogAddPArt::Start() {
+    Dialog::Start();
+    for (int number = 1; const Ref<Button>& button : _addPartMachines) {
+        button->GetNode().GetInChildren<Label>()->Bind(DialogText("DEBUG_SWAMP_PART", {number++}).translate);
+    }
 }
 
 void DebugDialogAddPArt::OnEnable() {

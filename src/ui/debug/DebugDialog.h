@@ -12,6 +12,7 @@ namespace ferrowind {
 
 class Dropdown;
 class Label;
+struct DialogText;
 
 /// The developer's panel, with a button for every cheat. It asks nothing, not even before a wipe.
 class DebugDialog final : public Dialog {
@@ -44,8 +45,9 @@ private:
     void Start() override;
     void Update() override;
 
+    void ListProducts();
     void AddButtons();
-    void AddButton(std::string_view caption, Action action);
+    void AddButton(const DialogText& caption, Action action);
     Routine Blink(std::string message);
     PRODUCT_TYPE ChosenProduct() const;
 
@@ -72,6 +74,7 @@ public:
     static void ClearProgress();
 
 private:
+    void Start() override;
     void OnEnable() override;
 
     /// For the swamp's machines, in their order.
