@@ -8,6 +8,12 @@
 namespace ferrowind {
 namespace {
 
+/// Stands for the many components that do a little every frame.
+class Spinner final : public Component {
+    void Update() override { GetNode().SetRotation(GetNode().Rotation() + 1); }
+};
+
+/// A hundred groups of twenty nodes, each child with a component that updates; 300 of them are tweened too.
 void Step2000Nodes300Tweens(benchmark::State& state) {
     const TemporaryFolder folder;
     Engine engine({.dataFolder = folder.Path()});
@@ -16,7 +22,7 @@ void Step2000Nodes300Tweens(benchmark::State& state) {
         Node& parent = Node::Create("group");
         for (int index = 1; index < 20; ++index) {
             Node& node = Node::Create("node", &parent);
-            node.Add<Component>();
+            node.Add<Spinner>();
             if (++tweens <= 300) Tweens::Move(node, {1, 1}, 1).SetLoops(kForever, Loop::Yoyo);
         }
     }

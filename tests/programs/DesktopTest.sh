@@ -30,7 +30,9 @@ test_AMouseClickGivesConsentAndASignalQuitsInGoodOrder() {
 
 test_WhatStopsItIsSaidPlainly() {
     fails_saying "Usage:" ferrowind --frobnicate
-    fails_saying "there is no display" ferrowind
+    local said
+    said=$(env -u XDG_RUNTIME_DIR ferrowind 2>&1) && fail "it started with no display"
+    [[ $said == "Ferrowind cannot open its window, because there is no display." ]] || fail "it said: $said"
     SDL_VIDEODRIVER=dummy fails_saying "needs OpenGL ES 3.0" ferrowind
     touch file
     SDL_VIDEODRIVER=offscreen fails_saying "Cannot make the data folder" ferrowind --data-dir file/folder

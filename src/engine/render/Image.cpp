@@ -5,6 +5,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Shapes.h"
+#include "engine/tween/Tweens.h"
 
 namespace ferrowind {
 namespace {
@@ -90,6 +91,12 @@ Rect Image::FilledPart() const {
         part.max[axis] = Clamp01(_fillAmount);
     }
     return part;
+}
+
+Tween Tweens::Fill(Image& image, float to, float duration) {
+    const auto get = [&image] { return image.FillAmount(); };
+    const auto set = [&image](float amount) { image.SetFillAmount(amount); };
+    return To(&image, get, set, to, duration);
 }
 
 }  // namespace ferrowind

@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 
 namespace ferrowind {
 
@@ -44,4 +45,10 @@ private:
     bool _clockwise = true;
 };
 
+namespace Tweens {
+
+/// Fills or empties the image from its fill amount now.
+Tween Fill(Image& image, float to, float duration);
+
+}  // namespace Tweens
 }  // namespace ferrowind

@@ -68,6 +68,7 @@ float Interpolate(const std::vector<Vec2>& points, float time, Rise rise) {
 float Evaluate(Ease ease, float t) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
     if (ease == Ease::Linear) return t;
+    if (ease == Ease::Flash) return t < 0.5f ? 2 * t : t < 0.75f ? 2 - 2 * t : 2 * t - 1;
     const int index = EnumValue(ease) - EnumValue(Ease::InSine);
     const auto in = kFamilies[index / 3];
     switch (index % 3) {

@@ -11,9 +11,10 @@ struct FieldValue;
 
 NAMED_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart,
            OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc,
-           InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce)
+           InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, Flash)
 
-/// Maps 0 to 0 and 1 to 1; in between some eases overshoot.
+/// Maps 0 to 0 and 1 to 1; in between some eases overshoot. `Flash` blinks: it gets to the end by half time, falls
+/// halfway back and comes to the end again.
 float Evaluate(Ease ease, float t);
 
 /// A smooth line through points of (time, value), flat at its turning points. With no points it is the identity.

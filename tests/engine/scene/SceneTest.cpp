@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Time.h"
 #include "engine/content/Content.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
@@ -26,6 +27,8 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnPause(bool) override { Note("pause"); }
+    void OnFocus(bool) override { Note("focus"); }
+    void OnQuit() override { Note("quit"); }
     bool GoesLast() const override { return last; }
     void Update() override {
         if (onUpdate) onUpdate();
@@ -70,6 +73,16 @@ TEST_F(SceneTest, AnObjectDestroyedInItsOwnCallbackLastsUntilTheFrameEnds) {
     EXPECT_FALSE(probe);
 }
 
+TEST_F(SceneTest, ADelayedDestroyWaitsForGameTimeAndEndsWithTheFrame) {
+    const Ref<Node> node = Make(R"(<node name="a"><HookProbe/></node>)");
+    node->Destroy(0.5f);
+    Time::SetScale(0.5f);
+    RunFor(0.9f);
+    EXPECT_TRUE(node);
+    RunFor(0.2f);
+    EXPECT_FALSE(node);
+}
+
 TEST_F(SceneTest, AnErrorInOneHookIsLoggedAndTheFrameGoesOn) {
     const ExpectedErrors errors;
     int updates = 0;
@@ -85,24 +98,28 @@ TEST_F(SceneTest, TheOldSceneIsGoneBeforeTheNewOneIsMadeAndKeptNodesStay) {
         <node name="newer" tag="target"><HookProbe/></node></scene>)");
     Make(R"(<node name="old"><HookProbe/></node>)");
     Make(R"(<node name="kept"><HookProbe/></node>)").KeepAcrossScenes();
+    const LifetimeSource listening;
+    Scene::OnChanged.Add(listening.Token(), [] { calls.push_back(Scene::Name() + " changed"); });
     Step();
     Heard();
     Scene::Load("next");
     EXPECT_THAT(Heard(), ElementsAre());
     Step();
     EXPECT_THAT(Heard(), ElementsAre("old disable", "old destroy", "new create", "new enable", "newer create",
-                                     "newer enable", "new start", "newer start"));
+                                     "newer enable", "next changed", "new start", "newer start"));
     EXPECT_EQ(Scene::FindByTag("target")->Name(), "newer");
 }
 
-TEST_F(SceneTest, TheStoreHearsOfAPauseAndGoesDownAfterAllOthers) {
+TEST_F(SceneTest, TheStoreHearsOfAPauseAFocusAndTheQuitAndGoesDownAfterAllOthers) {
     Make(R"(<node name="store"><HookProbe last="true"/></node>)").KeepAcrossScenes();
     Make(R"(<node name="other"><HookProbe/></node>)").KeepAcrossScenes();
     Heard();
     _engine->SetPaused(true);
+    _engine->SetFocused(false);
+    _engine->SetFocused(false);
     _engine.reset();
-    EXPECT_THAT(Heard(), ElementsAre("other pause", "store pause", "other disable", "other destroy", "store disable",
-                                     "store destroy"));
+    EXPECT_THAT(Heard(), ElementsAre("other pause", "store pause", "other focus", "store focus", "other quit",
+                                     "store quit", "other disable", "other destroy", "store disable", "store destroy"));
 }
 
 TEST_F(SceneTest, AnchorsFollowTheParentAndANewParentKeepsThePlaceInTheWorld) {

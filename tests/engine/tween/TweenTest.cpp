@@ -1,4 +1,7 @@
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Slider.h"
 #include "support/EngineTest.h"
 
 namespace ferrowind {
@@ -117,6 +120,29 @@ TEST_F(TweenTest, PathsPassTheirPointsAndSwingsComeHome) {
     EXPECT_EQ(_node.Scale(), Vec2(1));
 }
 
+TEST_F(TweenTest, ColoursFadesFillsAndSlidersGoFromWhereTheyAre) {
+    auto& tinted = Make<Image>(R"(<node><Image color="#ff0000"/></node>)");
+    auto& filled = Make<Image>(R"(<node><Image fill="radial" fillAmount="0.2"/><CanvasGroup alpha="0.8"/></node>)");
+    auto& slider = Make<Slider>(R"(<node size="100 10"><Slider max="10" value="2"/></node>)");
+    std::vector<float> heard;
+    slider.OnValueChanged.Add(&slider, [&](float value) { heard.push_back(value); });
+    Tweens::Tint(tinted, Color{0, 0, 1, 0.5f}, 1).SetEase(Ease::Linear);
+    Tweens::Fill(filled, 1, 1).SetEase(Ease::Linear);
+    Tweens::Fade(filled.Require<CanvasGroup>(), 0, 1).SetEase(Ease::Linear);
+    Tweens::Value(slider, 4, 1).SetEase(Ease::Linear);
+    RunFor(0.5f);
+    EXPECT_NEAR(tinted.GetColor().r, 0.5f, 1e-3);
+    EXPECT_NEAR(tinted.GetColor().b, 0.5f, 1e-3);
+    EXPECT_NEAR(tinted.GetColor().a, 0.75f, 1e-3);
+    EXPECT_NEAR(filled.FillAmount(), 0.6f, 1e-3);
+    EXPECT_NEAR(filled.Require<CanvasGroup>().alpha, 0.4f, 1e-3);
+    EXPECT_NEAR(slider.Value(), 3, 1e-3);
+    RunFor(0.5f);
+    EXPECT_EQ(filled.FillAmount(), 1);
+    EXPECT_EQ(heard.size(), 60u);
+    EXPECT_EQ(heard.back(), 4);
+}
+
 TEST(Ease, NoEaseJumps) {
     for (const Ease ease : EnumValues<Ease>()) {
         for (float t = 0; t < 1; t += 0.001f) {
@@ -125,6 +151,8 @@ TEST(Ease, NoEaseJumps) {
     }
     EXPECT_FLOAT_EQ(Evaluate(Ease::InCubic, 0.5f), 0.125f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::InOutQuad, 0.75f), 0.875f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::Flash, 0.5f), 1);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::Flash, 0.75f), 0.5f);
 }
 
 }  // namespace
