@@ -10,7 +10,7 @@
 namespace ferrowind {
 namespace {
 
-const ComponentTypes<CanvasResizer, SafeAreaTopResizer, FacingRows> kTypes;
+const ComponentTypes<CanvasResizer, SafeAreaTopResizer, FacingRows, OfferBerth> kTypes;
 
 /// This family of phones has a notch, but reports no inset.
 constexpr std::string_view kUnreportedNotchModel = "ane-";
@@ -53,6 +53,29 @@ void FacingRows::LateUpdate() {
     const float scale = std::min(1.0f, room / (_left->Size().x + kGapBetweenRows + _right->Size().x));
     _left->SetScale(scale);
     _right->SetScale(scale);
+}
+
+void OfferBerth::Describe(Fields& fields) {
+    fields.Required("_berth", _berth);
+    fields.Required("_left", _left);
+    fields.Required("_right", _right);
+    fields.Required("offerWidth", offerWidth);
+}
+
+void OfferBerth::Start() {
+    _underRow = _berth->AnchoredPosition();
+}
+
+void OfferBerth::LateUpdate() {
+    const float scale = _berth->WorldScale().x;
+    const Rect left = _left->WorldRect();
+    const Rect right = _right->WorldRect();
+    const float gap = kGapBetweenRows * scale;
+    const float width = offerWidth * scale;
+    _berth->SetAnchoredPosition(_underRow);
+    if (right.min.x - left.max.x >= width + 2 * gap) {
+        _berth->SetPosition({right.min.x - gap - width / 2, (right.min.y + right.max.y) / 2});
+    }
 }
 
 }  // namespace ferrowind

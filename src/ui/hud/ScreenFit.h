@@ -42,4 +42,21 @@ private:
     Ref<Node> _right;
 };
 
+/// Moves the place where the bonus offers stop up beside the right row whenever the gap between the two rows holds
+/// an offer, so that it hides the sky rather than the top row of machines; otherwise leaves it under the right row.
+class OfferBerth final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+
+    Ref<Node> _berth;
+    Ref<Node> _left;
+    Ref<Node> _right;
+    float offerWidth = 0;
+    Vec2 _underRow;
+};
+
 }  // namespace ferrowind

@@ -1,5 +1,8 @@
 #include "ui/hud/HudWidgets.h"
 
+#include <fmt/format.h>
+#include <tuple>
+
 #include "engine/content/Setup.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -156,6 +159,25 @@ TEST_F(HudWidgetsTest, TheCanvasGrowsOnTallScreensAndAvoidsNotches) {
     EXPECT_EQ(CanvasResizer::ReferenceSize({1200, 1920}).y, 1280);
     EXPECT_EQ(SafeAreaTopResizer::Shift("Phone", 60), -30);
     EXPECT_EQ(SafeAreaTopResizer::Shift("Phone Ane-LX1", 0), -85);
+}
+
+TEST_F(HudWidgetsTest, TheOffersStopBesideTheRightRowWhereTheGapHoldsOneAndUnderItElsewhere) {
+    for (const auto& [width, leftRow, beside] : {std::tuple{960, 300, true}, {720, 300, false}, {720, 88, true}}) {
+        Node& hud = Make(fmt::format(R"(<node size="{} 1280">
+              <OfferBerth _berth="offers/berth" _left="left" _right="right" offerWidth="256"/>
+              <node name="left" anchor="top left" pivot="top left" at="8 -168" size="{} 88"/>
+              <node name="right" anchor="top right" pivot="top right" at="-8 -168" size="180 88"/>
+              <node name="offers" inset="0"><node name="berth" anchor="top right" at="-136 -296" size="44"/></node>
+            </node>)",
+                                     width, leftRow));
+        Step();
+        const Rect right = hud.Find("right")->WorldRect();
+        const Vec2 berth = hud.Find("berth")->Position();
+        const Vec2 expected = beside ? Vec2{right.min.x - 8 - 128, (right.min.y + right.max.y) / 2}
+                                     : Vec2{right.max.x - 128, right.max.y - 296 + 168};
+        EXPECT_NEAR(berth.x, expected.x, 0.01) << width << " " << leftRow;
+        EXPECT_NEAR(berth.y, expected.y, 0.01) << width << " " << leftRow;
+    }
 }
 
 TEST_F(HudWidgetsTest, ALatinFieldDropsEverythingElse) {
