@@ -171,6 +171,10 @@ void LocationCanvasController::UpdateUIElement() {
     if (IsIn(TOWNCITY)) ShowTowerInfo();
 }
 
+void LocationCanvasController::ShowChestsIfEarned() {
+    if (MineUtils::GetBestScore() > 0) Show(_buttonChest, true);
+}
+
 void LocationCanvasController::CheckExtensionUtils() {
     GameExtensionsUtils::CheckMapBtnState();
     GameExtensionsUtils::CheckTaskUpgradeMainMachine();
@@ -230,6 +234,7 @@ void LocationCanvasController::Listen() {
     on({EXTENSION_UTILS_CHANGED}, &LocationCanvasController::CheckExtensionUtils);
     on({LANGUAGE_CHANGED, ROBOTS_LEVEL_UPGRADE, BUY_VIP, BUY_NOADS, BUY_DRONES, BUY_SUIT_SUPER},
        &LocationCanvasController::UpdateUIElement);
+    on({DIALOG_MINE_CLOSE}, &LocationCanvasController::ShowChestsIfEarned);
     on({CHANGE_TIME_OFFER}, &LocationCanvasController::UpdateTextTimerOffer);
     on({CHANGE_TIME_OFFER, BUY_START_PACK, BUY_VIP}, &LocationCanvasController::UpdateButtonViewOffer);
 }

@@ -32,6 +32,8 @@ public:
     void GoToLocation(const std::string& nameScene);
 
     void UpdateUIElement();
+    /// The chests earn their button with the first metre in the mine, while the player is still there.
+    void ShowChestsIfEarned();
     void CheckExtensionUtils();
     void UpdateTextTimerOffer();
     void UpdateButtonViewOffer();
