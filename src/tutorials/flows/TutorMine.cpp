@@ -1,6 +1,7 @@
 #include "tutorials/flows/TutorMine.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "core/analytics/AnalyticsVocabulary.h"
 #include "core/bus/Signals.h"
@@ -29,10 +30,14 @@ constexpr TutorLine kBuildPlant{ASSISTANT, "TUTOR_INSTRUMENTS_NEW",
     MAIN_DIALOG_GREETINGS_3, Branch::DESERT, LOCATION_TYPE::MINE, "TUTOR_M_GO_TO_NUCLEAR_STATION"};
 // clang-format on
 
-/// Placed by following the button.
-constexpr TutorSpot kChestButton{{0, 0}, {1.275f, 0.4f}, {0, 0}};
 constexpr float kSecondsToLookAround = 1;
 constexpr int kPlantState = 5;
+
+/// A clear spot just round the button, placed by following it. The spot is an ellipse, and an ellipse through the
+/// corners of a rectangle is the square root of two times as wide and as tall.
+TutorSpot AroundButton(const Node& button) {
+    return {{0, 0}, button.Size() * std::numbers::sqrt2_v<float> / Pointer::kHoleDiameter, {0, 0}};
+}
 
 }  // namespace
 
@@ -102,7 +107,7 @@ Routine TutorMine::WaitOpenChestDialog() {
     const RoutineHandle pointing = StartInRun(KeepPointingAtChests());
     co_await Await<OpenChestDialogSignal>();
 
-    const auto highlight = HighlightInDialog(kChestButton);
+    const auto highlight = HighlightInDialog(AroundButton(*Stage().ButtonOpenChestPosition));
     highlight->Follow(*Stage().ButtonOpenChestPosition);
     co_await Await<OpenChestSignal>();
     pointing.Stop();

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "core/bus/Messenger.h"
 #include "state/energy/EnergyUtils.h"
 #include "state/map/LocationUtils.h"
@@ -216,9 +218,16 @@ TEST_F(FlowsTest, TheMineEndsTheTutorial) {
     Fire<OpenMine, CloseMine>();
     Hear("TUTOR_CHEST_NEW_1");
     EXPECT_EQ(Save().GetLong("COUNT_NORMAL_CHESTS_"), 1);
-    Scene::Find<TutorialSceneContainer>()->ButtonOpenChestPosition = _stage->Find("tower");
+    Node& chestButton = *_stage->Find("tower");
+    chestButton.SetSize({162, 54});
+    Scene::Find<TutorialSceneContainer>()->ButtonOpenChestPosition = &chestButton;
     Fire<OpenChestDialogSignal>();
-    EXPECT_EQ(Shown("black_out").at(0)->Position().x, 1);
+    const Node& blackOut = *Shown("black_out").at(0);
+    EXPECT_EQ(blackOut.Position().x, 1);
+    // The clear spot takes in the button, and no more of the row of chests.
+    const Vec2 hole = blackOut.Scale() * Pointer::kHoleDiameter;
+    EXPECT_NEAR(hole.x, 162 * std::numbers::sqrt2, 0.01);
+    EXPECT_NEAR(hole.y, 54 * std::numbers::sqrt2, 0.01);
     Fire<OpenChestSignal, CloseChestDialogSignal>();
     Hear("TUTOR_CHEST_NEW_2");
     Hear("TUTOR_INSTRUMENTS_NEW");
