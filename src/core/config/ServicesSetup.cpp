@@ -13,6 +13,8 @@ void ServicesSetup::Describe(Fields& fields) {
     fields.Optional("TermsOfUseLink", TermsOfUseLink);
     fields.Optional("PrivacyPolicyLink", PrivacyPolicyLink);
     fields.Optional("storeLink", storeLink);
+    fields.Optional("GOOGLE_PLAY_URL", GOOGLE_PLAY_URL);
+    fields.Optional("APP_STORE_URL", APP_STORE_URL);
     fields.Optional("supportMail", supportMail);
     fields.Optional("supportSubject", supportSubject);
     fields.Optional("vkLink", vkLink);

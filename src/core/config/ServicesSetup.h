@@ -18,7 +18,11 @@ struct ServicesSetup {
     std::string advertAppKey;
     std::string TermsOfUseLink;
     std::string PrivacyPolicyLink;
+    /// The game's own page, which the rating dialog opens.
     std::string storeLink;
+    /// The game's pages in the two phone stores. Nothing opens them on the desktop.
+    std::string GOOGLE_PLAY_URL;
+    std::string APP_STORE_URL;
     std::string supportMail;
     std::string supportSubject;
     std::string vkLink;
