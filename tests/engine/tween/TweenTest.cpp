@@ -60,6 +60,24 @@ TEST_F(TweenTest, EndsWithItsTargetItsOwnerOrAKillByTarget) {
     Tweens::Kill(&_node);
     RunFor(1);
     EXPECT_EQ(_marks, "qs");
+
+    Slide(1, 0.5f).OnComplete(Note('a'));
+    Sequence(kUnowned).AppendInterval(0.5f).AppendCallback(Note('b'));
+    Step();
+    Tweens::KillAll();
+    RunFor(1);
+    EXPECT_EQ(_marks, "qs");
+    EXPECT_LT(X(), 0.1f);
+}
+
+TEST_F(TweenTest, AnEaseOnASequenceBendsTheTimeOfTheWhole) {
+    Sequence(&_node).Append(Slide(10, 1)).AppendCallback(Note('m')).Append(Slide(20, 1)).SetEase(Ease::InQuad);
+    RunFor(1);
+    EXPECT_NEAR(X(), 5, 1e-3);
+    EXPECT_EQ(_marks, "");
+    RunFor(0.5f);
+    EXPECT_EQ(_marks, "m");
+    EXPECT_NEAR(X(), 11.25f, 1e-3);
 }
 
 TEST_F(TweenTest, MembersOfASequenceStartInTurnAndStopWritingWhenOver) {
