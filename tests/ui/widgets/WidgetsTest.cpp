@@ -168,12 +168,12 @@ TEST_F(WidgetsTest, ScalingButtonsShrinkWhileHeld) {
 
 TEST_F(WidgetsTest, SpriteButtonsChangeTheirLookAndClick) {
     Node& node = Make(R"(<node><SpriteRenderer sprite="icons/plus"/><BoxCollider size="1"/><Physics2DClickDetector/>
-        <SpriteSwap2DButton PressedSprite="icons/minus"/><Tint2DButton PressedColor="black"/></node>)");
+        <SpriteSwap2DButton PressedSprite="icons/check"/><Tint2DButton PressedColor="black"/></node>)");
     node.Require<Tint2DButton>().OnClick.Add(kUnowned, Count());
     node.Require<Physics2DClickDetector>().OnClick.Add(kUnowned, Count());
     const auto& sprite = node.Require<SpriteRenderer>();
     Down({});
-    EXPECT_EQ(std::pair(sprite.GetSprite(), sprite.GetColor()), std::pair(Sprite("icons/minus"), Color::Hex(0)));
+    EXPECT_EQ(std::pair(sprite.GetSprite(), sprite.GetColor()), std::pair(Sprite("icons/check"), Color::Hex(0)));
     Up({});
     EXPECT_EQ(std::pair(sprite.GetSprite(), sprite.GetColor()), std::pair(Sprite("icons/plus"), Color{}));
     EXPECT_EQ(_calls, 2);
