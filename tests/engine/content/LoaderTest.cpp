@@ -104,7 +104,9 @@ TEST_F(LoaderTest, PreferencesSurviveARestartAndChooseTheLanguage) {
 TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
     const auto file = _dataFolder.Path() / "preferences.json";
     ASSERT_TRUE(ReplaceFile(file, "{\"volume\": 0.3"));
+    testing::internal::CaptureStderr();
     RestartEngine();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("preferences cannot be read"));
     EXPECT_FALSE(Preferences::HasKey("volume"));
     EXPECT_EQ(ReadFile(file.string() + ".unreadable"), "{\"volume\": 0.3");
 }
