@@ -27,7 +27,7 @@ test_OnlyWhatIsMissingIsInstalledAndSudoOnlyServesOthersThanRoot() {
 
     fake_debian sox xdotool
     local users=("$(id -un)")
-    ((EUID != 0)) || ! command -v setpriv >/dev/null || users+=(nobody)
+    ((EUID != 0)) || ! setpriv --reuid=nobody --clear-groups true 2>/dev/null || users+=(nobody)
     for user in "${users[@]}"; do
         local uid sudo= said
         uid=$(id -u "$user")
