@@ -119,29 +119,40 @@ std::string SpritePixels::Encode() const {
     return bytes;
 }
 
-std::optional<SpritePixels> SpritePixels::Decode(std::string_view bytes) {
+std::optional<SpritePixels> SpritePixels::Decode(std::string_view bytes, int firstLevel) {
     SpritePixels pixels;
     Box& box = pixels.box;
     if (!Take(bytes, &box, sizeof box) || !IsValidSide(box.width) || !IsValidSide(box.height)) return std::nullopt;
-    pixels.texels.resize(pixels.LevelStart(kLevels));
-    std::uint32_t* next = pixels.texels.data();
-    for (std::size_t left = pixels.texels.size(); left > 0;) {
+    // Positions count the texels of every level; the kept ones are stored from `skipped` on.
+    const std::size_t skipped = pixels.LevelStart(firstLevel);
+    const std::size_t total = pixels.LevelStart(kLevels);
+    pixels.firstLevel = firstLevel;
+    pixels.texels.resize(total - skipped);
+    const auto kept = [&](std::size_t position) { return pixels.texels.data() + (position - skipped); };
+    constexpr std::size_t kTexel = sizeof(std::uint32_t);
+    for (std::size_t at = 0; at < total;) {
         Packet packet{};
         if (!Take(bytes, &packet, sizeof packet)) return std::nullopt;
-        const std::size_t count = std::size_t{packet.literals} + packet.repeats;
-        if (packet.literals == 0 || count > left || !Take(bytes, next, packet.literals * sizeof *next)) {
-            return std::nullopt;
+        const std::size_t literalsEnd = at + packet.literals;
+        const std::size_t end = literalsEnd + packet.repeats;
+        const std::size_t literalBytes = packet.literals * kTexel;
+        if (packet.literals == 0 || end > total || bytes.size() < literalBytes) return std::nullopt;
+        if (const std::size_t from = std::max(at, skipped); from < literalsEnd) {
+            std::memcpy(kept(from), bytes.data() + (from - at) * kTexel, (literalsEnd - from) * kTexel);
         }
-        Repeat(next + packet.literals - 1, packet.repeats);
-        next += count;
-        left -= count;
+        if (const std::size_t from = std::max(literalsEnd, skipped); from < end) {
+            std::memcpy(kept(from), bytes.data() + literalBytes - kTexel, kTexel);
+            Repeat(kept(from), end - from - 1);
+        }
+        bytes.remove_prefix(literalBytes);
+        at = end;
     }
     return pixels;
 }
 
 std::size_t SpritePixels::LevelStart(int level) const {
     std::size_t start = 0;
-    for (int larger = 0; larger < level; ++larger) start += (box.width >> larger) * (box.height >> larger);
+    for (int larger = firstLevel; larger < level; ++larger) start += (box.width >> larger) * (box.height >> larger);
     return start;
 }
 

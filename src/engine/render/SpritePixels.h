@@ -29,13 +29,15 @@ struct SpritePixels {
 
     /// Run-length coded, which flat art suits and which decodes at nearly the speed of a copy.
     std::string Encode() const;
-    /// Nothing when the bytes are damaged.
-    static std::optional<SpritePixels> Decode(std::string_view bytes);
+    /// Nothing when the bytes are damaged. The levels before `firstLevel` are read past, and not kept.
+    static std::optional<SpritePixels> Decode(std::string_view bytes, int firstLevel = 0);
 
     /// Where a level begins in `texels`; of `kLevels`, where the last one ends.
     std::size_t LevelStart(int level) const;
 
     Box box{};
+    /// The largest level that `texels` holds.
+    int firstLevel = 0;
     /// The levels one after another, RGBA in memory order.
     std::vector<std::uint32_t> texels;
 };

@@ -32,6 +32,13 @@ TEST(SpritePixelsTest, SurvivesCodingAndRefusesDamagedBytes) {
     EXPECT_EQ(SpritePixels::Decode(bytes).value().texels, Dot().texels);
     for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(SpritePixels::Decode(bytes.substr(0, size)));
 
+    const SpritePixels whole = Dot();
+    const SpritePixels smaller = SpritePixels::Decode(bytes, 1).value();
+    EXPECT_TRUE(std::ranges::equal(smaller.texels, std::span(whole.texels).subspan(whole.LevelStart(1))));
+    EXPECT_EQ(smaller.LevelStart(2), whole.LevelStart(2) - whole.LevelStart(1));
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(SpritePixels::Decode(bytes.substr(0, size), 1));
+
     std::string overlong = bytes;
     overlong.replace(sizeof(SpritePixels::Box) + 4, 4, 4, '\xff');
     EXPECT_FALSE(SpritePixels::Decode(overlong));

@@ -7,8 +7,8 @@
 
 namespace ferrowind {
 
-GlyphTexture::GlyphTexture(int textureUnit) : _texture(textureUnit, GL_R8, GlyphPage::kSide, 1) {
-    _texture.Allocate(1);
+GlyphTexture::GlyphTexture(int textureUnit) : _texture(textureUnit, GL_R8, GlyphPage::kSide) {
+    _texture.Allocate(1, 1);
 }
 
 void GlyphTexture::Prepare(const DrawList& list) {
@@ -17,7 +17,7 @@ void GlyphTexture::Prepare(const DrawList& list) {
     }
     const auto count = static_cast<int>(_copies.size());
     const bool outgrown = count > _texture.Pages();
-    if (outgrown) _texture.Allocate(count);
+    if (outgrown) _texture.Allocate(count, 1);
     for (int index = 0; index < count; ++index) {
         auto& [page, revision] = _copies[index];
         if (std::exchange(revision, page->revision) == page->revision && !outgrown) continue;

@@ -11,7 +11,8 @@
 namespace ferrowind {
 
 /// Keeps on the graphics card the sprites that have been drawn lately. They are packed on first use; when the pages
-/// are full they start afresh with what the frame needs, and only if that crowds them is a page added.
+/// are full they start afresh with what the frame needs, and only if that crowds them is a page added. A window too
+/// small to show the art's largest level leaves that level out, which takes a quarter of the room.
 class SpriteAtlas {
 public:
     /// In fractions of the page.
@@ -41,6 +42,8 @@ private:
     bool Crowded() const;
 
     TextureArray _texture;
+    /// Of the art's mipmap levels, those that are left out; the atlas's level 0 is the art's level of this number.
+    int _skippedLevels = 0;
     std::vector<std::unique_ptr<Page>> _pages;
     std::unordered_map<const SpriteInfo*, Place> _places;
     int _usedTexels = 0;

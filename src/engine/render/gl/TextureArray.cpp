@@ -4,15 +4,15 @@
 
 namespace ferrowind {
 
-TextureArray::TextureArray(int unit, unsigned format, int side, int levels)
-    : _unit(unit), _format(format), _side(side), _levels(levels) {}
+TextureArray::TextureArray(int unit, unsigned format, int side) : _unit(unit), _format(format), _side(side) {}
 
 TextureArray::~TextureArray() {
     glDeleteTextures(1, &_texture);
 }
 
-void TextureArray::Allocate(int pages) {
+void TextureArray::Allocate(int pages, int levels) {
     _pages = pages;
+    _levels = levels;
     glDeleteTextures(1, &_texture);
     glGenTextures(1, &_texture);
     glActiveTexture(GL_TEXTURE0 + _unit);

@@ -6,14 +6,15 @@ namespace ferrowind {
 class TextureArray {
 public:
     /// Stays bound to the texture unit. It has no pages until `Allocate`.
-    TextureArray(int unit, unsigned format, int side, int levels);
+    TextureArray(int unit, unsigned format, int side);
     ~TextureArray();
     TextureArray(const TextureArray&) = delete;
     TextureArray& operator=(const TextureArray&) = delete;
 
     int Pages() const { return _pages; }
-    /// Loses what the pages held.
-    void Allocate(int pages);
+    int Levels() const { return _levels; }
+    /// Loses what the pages held. Level 0 is of the full side, and each further mipmap level of half the last.
+    void Allocate(int pages, int levels);
 
     struct Region {
         int page, x, y, width, height;
@@ -26,7 +27,7 @@ private:
     int _unit;
     unsigned _format;
     int _side;
-    int _levels;
+    int _levels = 0;
     int _pages = 0;
     unsigned _texture = 0;
 };
