@@ -26,7 +26,7 @@ constexpr float kLongestFrame = 1.0f / 3;
 constexpr float kMinimisedInterval = 0.2f;
 constexpr float kMinimisedStep = 1.0f / 60;
 
-/// Spaces frames evenly and measures them.
+/// Spaces frames evenly and measures them. The first frame is not held back.
 class Pacer {
 public:
     /// Sleeps out what is left of the interval, and gives the seconds since the last call.
@@ -39,7 +39,7 @@ public:
 
 private:
     SteadyClock::time_point _last = SteadyClock::now();
-    SteadyClock::time_point _due = _last;
+    SteadyClock::time_point _due = SteadyClock::time_point::min();
 };
 
 void CatchUp(Engine& engine, float seconds) {
@@ -53,7 +53,7 @@ void KeepScreenAwake(bool awake) {
 
 }  // namespace
 
-void RunFrameLoop(Engine& engine, Window& window) {
+void RunFrameLoop(Engine& engine, Window& window, const std::function<void()>& presented) {
     Renderer renderer;
     Pacer pacer;
     while (!Application::QuitRequested() && !Desktop::QuitSignalled()) {
@@ -71,6 +71,7 @@ void RunFrameLoop(Engine& engine, Window& window) {
         engine.Step(seconds);
         renderer.Render();
         window.Present();
+        if (presented) presented();
     }
 }
 
