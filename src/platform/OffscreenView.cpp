@@ -18,11 +18,15 @@ OffscreenView::OffscreenView() {
 }
 
 void OffscreenView::Shoot(const std::filesystem::path& file) {
+    Draw();
+    if (!_renderer.SaveScreenshot(file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+int OffscreenView::Draw() {
     const glm::ivec2 size = Screen::WindowSize();
     glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    _renderer.Render();
-    if (!_renderer.SaveScreenshot(file)) throw std::runtime_error("cannot write " + file.string());
+    return _renderer.Render();
 }
 
 }  // namespace ferrowind

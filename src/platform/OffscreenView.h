@@ -15,6 +15,8 @@ public:
 
     /// Draws the scene at `Screen::WindowSize()` into a PNG. Throws when the file cannot be written.
     void Shoot(const std::filesystem::path& file);
+    /// Draws the scene at `Screen::WindowSize()`, and gives the number of draw calls that it took.
+    int Draw();
 
 private:
     Window _window{Window::Kind::Offscreen};

@@ -78,7 +78,7 @@ Renderer::Renderer() : _resources(std::make_unique<Resources>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render() {
+int Renderer::Render() {
     Resources& resources = *_resources;
     const DrawList& list = resources.painter.Paint();
     resources.sprites.Prepare(list);
@@ -86,7 +86,7 @@ void Renderer::Render() {
     resources.vertices.clear();
     for (const Quad& quad : list.quads) resources.AppendVertices(quad, list.view);
     BeginFrame(list.background);
-    resources.batch.Draw(resources.vertices);
+    return resources.batch.Draw(resources.vertices);
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {

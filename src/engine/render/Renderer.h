@@ -12,8 +12,9 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws the scene as it is now into the bound framebuffer, whose size is `Screen::WindowSize()`.
-    void Render();
+    /// Draws the scene as it is now into the bound framebuffer, whose size is `Screen::WindowSize()`. Gives the number
+    /// of draw calls that it took.
+    int Render();
 
     /// Writes what `Render` last drew as a PNG; call it before the buffers are swapped. False when it could not.
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;

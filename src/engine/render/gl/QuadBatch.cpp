@@ -154,11 +154,12 @@ QuadBatch::~QuadBatch() {
     glDeleteProgram(_program);
 }
 
-void QuadBatch::Draw(const std::vector<Vertex>& vertices) {
+int QuadBatch::Draw(const std::vector<Vertex>& vertices) {
     const std::size_t quads = vertices.size() / 4;
     ReserveIndices(quads);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * kQuadIndices.size()), GL_UNSIGNED_INT, nullptr);
+    return 1;
 }
 
 void QuadBatch::ReserveIndices(std::size_t quads) {

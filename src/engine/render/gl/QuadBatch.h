@@ -41,8 +41,8 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
-    /// Four vertices to a quad.
-    void Draw(const std::vector<Vertex>& vertices);
+    /// Four vertices to a quad. Gives the number of draw calls.
+    int Draw(const std::vector<Vertex>& vertices);
 
 private:
     void ReserveIndices(std::size_t quads);
