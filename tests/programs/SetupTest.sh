@@ -14,9 +14,9 @@ END
     chmod 755 fake/* . && touch calls && chmod 666 calls
 }
 
-# install_as USER: what the installer says, run as that user, with the fake tools first on the path.
+# install_as USER [PATH]: what the installer says, run as that user, with the fake tools before the path.
 install_as() {
-    local path=$PWD/fake:$PATH
+    local path=$PWD/fake:${2:-$PATH}
     if [[ $1 == $(id -un) ]]; then PATH=$path ./install-packages.sh; return; fi
     setpriv --reuid="$(id -u "$1")" --regid="$(id -g "$1")" --clear-groups env PATH="$path" ./install-packages.sh
 }
@@ -39,4 +39,16 @@ test_OnlyWhatIsMissingIsInstalledAndSudoOnlyServesOthersThanRoot() {
         [[ $(<calls) == "$(printf '%s\n' "${expected[@]}")" ]] || fail "as $user it ran: $(<calls)"
         : >calls
     done
+}
+
+test_WithoutSudoOthersThanRootAreToldToInstallAsRoot() {
+    ((EUID != 0)) || setpriv --reuid=nobody --clear-groups true 2>/dev/null || return 0
+    fake_debian sox
+    rm fake/sudo
+    mkdir bare
+    for tool in bash dirname grep env; do ln -s "$(command -v "$tool")" bare/; done
+    local user=$(id -un) said
+    ((EUID != 0)) || user=nobody
+    said=$(install_as "$user" "$PWD/bare" 2>&1) && fail "it went on without sudo: $said"
+    [[ $said == *"missing: sox. Install them as root"* && ! -s calls ]] || fail "it said: $said, and ran: $(<calls)"
 }
