@@ -174,9 +174,13 @@ void UpgradeMachineElement::UpdatePriceUpgrade() {
 void UpgradeMachineElement::RefreshButton() {
     const MONEY_TYPE currency = _secondaryMachine->GetTypePriceMoney();
     const bool isNeedRound = currency != MONEY_TYPE::MONEY;
-    const Sprite affordableFace = currency == MONEY_TYPE::MONEY ? _buttonGreen : _buttonBlue;
-    _buttonUpgrade->SetFaceSprite(MachinePurchase::CanAfford(Order()) ? affordableFace : _buttonGray);
-    _currencyImage->SetSprite(_moneySprites.at(static_cast<std::size_t>(EnumValue(currency) - 1)));
+    // A machine without a currency keeps the face it has, and shows the money's icon.
+    if (currency != MONEY_TYPE::NONE) {
+        const Sprite affordableFace = currency == MONEY_TYPE::MONEY ? _buttonGreen : _buttonBlue;
+        _buttonUpgrade->SetFaceSprite(MachinePurchase::CanAfford(Order()) ? affordableFace : _buttonGray);
+    }
+    const int sprite = currency == MONEY_TYPE::NONE ? 0 : EnumValue(currency) - 1;
+    _currencyImage->SetSprite(_moneySprites.at(static_cast<std::size_t>(sprite)));
     _txtCostBuyMachine->SetText(TextUtils::FormatShort(isNeedRound ? std::ceil(_dealPrice) : _dealPrice));
     _txtButtonCaption->Bind(
         [term = _secondaryMachine->GetLVL() > 0 ? "UPGRADE_ADD_LEVELS" : "UPGRADE_BUY_MACHINE",
