@@ -6,7 +6,8 @@
 
 namespace ferrowind {
 
-/// Gives the canvas of its node more height on a screen that is taller than 9:16.
+/// Gives the canvas of its node more height on a screen that is taller than 9:16. The canvas draws in screen pixels,
+/// so its node keeps a scale of 1.
 class CanvasResizer final : public Component {
 public:
     static constexpr float BaseCanvasWidth = 720;
