@@ -15,8 +15,18 @@ complain() {
     status=1
 }
 
+# True when, comments aside, the header declares enumerations and nothing else.
 holds_only_enumerations() {
-    grep -qE '^(NAMED_ENUM|enum)\b' "$1" && ! grep -qE '^(class|struct) [^;]*$' "$1"
+    awk '
+        { sub(/\/\/.*/, "") }
+        open > 0 { open += gsub(/\(/, "(") - gsub(/\)/, ")"); next }
+        inEnum { inEnum = !/};/; next }
+        /^NAMED_ENUM\(/ { found = 1; open = gsub(/\(/, "(") - gsub(/\)/, ")"); next }
+        /^enum (class |struct )?[A-Za-z_0-9]+( : [A-Za-z_:0-9]+)? \{/ { found = 1; inEnum = !/};/; next }
+        /^[[:space:]]*$/ || /^#pragma once$/ || /^#include ("engine\/base\/NamedEnum.h"|<[a-z_]+>)$/ { next }
+        /^namespace [A-Za-z_:]+ \{$/ || /^}[[:space:]]*$/ { next }
+        { other = 1 }
+        END { exit !(found && !other) }' "$1"
 }
 
 while IFS=: read -r file line included; do
