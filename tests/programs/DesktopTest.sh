@@ -38,9 +38,27 @@ test_WhatStopsItIsSaidPlainly() {
     SDL_VIDEODRIVER=offscreen fails_saying "Cannot make the data folder" ferrowind --data-dir file/folder
 }
 
-test_AnInstalledCopyHasAllItsFiles() {
-    cmake --install "$build" --prefix installed >/dev/null
-    cp "$build/playtest" installed/bin/
-    PATH=$PWD/installed/bin:$PATH play 'shot title.png' 'tap GdprView._acceptButton' 'scene desert' 'wait 1'
-    [[ $(installed/bin/ferrowind --version) == Ferrowind* ]] || fail "no version"
+test_AnInstalledCopyRunsFromAnyFolder() {
+    local game
+    cmake --install "$build" --prefix "$PWD/installed" >/dev/null
+    mkdir elsewhere
+    cd elsewhere
+    [[ $(../installed/bin/ferrowind --version) == Ferrowind* ]] || fail "no version"
+
+    SDL_VIDEODRIVER=offscreen ../installed/bin/ferrowind --data-dir game 2>log &
+    game=$!
+    running() {
+        kill -0 "$game" 2>/dev/null || fail "the installed game stopped: $(<log)"
+        test -s game/save.db
+    }
+    eventually running
+    sleep 1
+    kill -TERM "$game"
+    wait "$game" || fail "the installed game left with status $?: $(<log)"
+    ! grep -q ' error: ' log || fail "the installed game logged an error: $(<log)"
+
+    # The same game with a script: the title, the consent and the first scene, all from the installed files.
+    cp "$build/playtest" ../installed/bin/
+    PATH=$PWD/../installed/bin:$PATH options="--data-dir game" play 'saved DataHelper_pause_time > 0' \
+        'shot title.png' 'tap GdprView._acceptButton' 'scene desert' 'wait 1'
 }
