@@ -89,6 +89,7 @@ void UpgradeMachineElement::DescribePanels(Fields& fields) {
 
 void UpgradeMachineElement::OnEnable() {
     using enum MessengerKeys;
+    // Machines priced in diamonds or in a product recolour their button too.
     for (const auto key : {MONEY_CHANGED, DIAMOND_CHANGE, PRODUCT_CHANGED}) {
         Messenger::AddListener(key, WhileEnabled(), [this] { OnBalanceChanged(); });
     }

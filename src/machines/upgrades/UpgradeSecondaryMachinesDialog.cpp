@@ -64,6 +64,7 @@ void UpgradeSecondaryMachinesDialog::OnEnable() {
     Messenger::Broadcast(DIALOG_BUY_OPEN);
     Messenger::AddListener(CLOSE_DIALOG, WhileEnabled(), [this] { Hide(); });
     Messenger::AddListener(MACHINE_PLACE_CHANGED, WhileEnabled(), [this] { RefreshAll(); });
+    // The header's balance follows the wallet while the list is open, not only after a purchase.
     for (const auto key : {REFRESH_BOTTOM_PANEL_ENERGY_MINING, MONEY_CHANGED, PRODUCT_CHANGED}) {
         Messenger::AddListener(key, WhileEnabled(), [this] { UpdateExpenseText(); });
     }

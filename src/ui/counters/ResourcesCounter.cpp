@@ -21,6 +21,7 @@ private:
         _productValueController->RefreshText();
     }
 
+    /// One template serves every location, so each one takes its icon from the table.
     Sprite LocationIcon() const {
         if (_currentLocation != LOCATION_TYPE::TOWNCITY) return _sceneIconsSetup->GetSceneIcon(_currentLocation);
         return _robotsSetup->GetSpriteRobot(SIDE::FRONT, TowerUtils::GetRobotsType());
