@@ -219,7 +219,7 @@ void OnScenePointerSimpleController::Setup(TYPE_ANIMATION show, Vec2 position, V
     _blackOut->SetColor(isHiding ? Color{} * startColor : Color{0, 0, 0, 0});
     if (show == TYPE_ANIMATION::SHOW_HIDE) return;
     Tweens::Fade(*_blackOut, isHiding ? 0 : 1, durationEffect)
-        .SetEase(isHiding ? Ease::Linear : Ease::OutQuad)
+        .SetEase(isHiding ? Ease::Flash : Ease::OutQuad)
         .SetOwner(this)
         .OnComplete([this, isHiding] { GetNode().SetActive(!isHiding); });
 }

@@ -1,4 +1,5 @@
 #include "engine/input/HitTest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "state/map/MapUtils.h"
 #include "state/tower/TowerUtils.h"
 #include "state/wallet/GameUtils.h"
@@ -135,7 +136,12 @@ TEST_F(TutorialViewsTest, BlackOutsFadeAwayOrReplaceEveryOtherPointer) {
     auto& simple = Make<OnScenePointerSimpleController>(
         R"(<node><SpriteRenderer sprite="hud/black_out"/><OnScenePointerSimpleController _blackOut="."/></node>)");
     simple.Test();
-    RunFor(2.1f);
+    const Graphic& shade = simple.Require<SpriteRenderer>();
+    RunFor(1);
+    EXPECT_NEAR(shade.Alpha(), 0, 0.05f) << "it blinks out by half time";
+    RunFor(0.5f);
+    EXPECT_NEAR(shade.Alpha(), 0.35f, 0.05f) << "and comes halfway back";
+    RunFor(0.6f);
     EXPECT_FALSE(simple.Running());
 }
 
