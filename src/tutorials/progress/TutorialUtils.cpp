@@ -149,7 +149,9 @@ std::shared_ptr<FAQ> TutorialUtils::GetFirstActiveFAQ(TUTOR_SUBBRANCH branch) {
 }
 
 bool TutorialUtils::IsFinishFAQ(TUTOR_SUBBRANCH branch) {
-    return branch != TUTOR_SUBBRANCH::NONE && Contains(kClosingRows, GetFirstActiveFAQ(branch)->TutorNumber());
+    // A number that names no branch leaves the current row alone.
+    if (branch == TUTOR_SUBBRANCH::NONE || !EnumFrom<TUTOR_SUBBRANCH>(EnumValue(branch))) return false;
+    return Contains(kClosingRows, GetFirstActiveFAQ(branch)->TutorNumber());
 }
 
 bool TutorialUtils::GetCompleteTutorStep(TUTOR_MAIN id) {

@@ -38,6 +38,12 @@ TEST_F(TutorialUtilsTest, ABranchIsWalkedRowByRowUpToItsClosingRow) {
     TutorialUtils::SetFinish(ENERGY_FINISH);
     EXPECT_FALSE(TutorialUtils::IsFinishFAQ(TUTOR_SUBBRANCH::ENERGY));
     EXPECT_EQ(TutorialUtils::GetCurrentFAQId(), 0);
+
+    TutorialUtils::GetFirstActiveFAQ(TUTOR_SUBBRANCH::DESERT);
+    for (const int notABranch : {0, 30}) {
+        EXPECT_FALSE(TutorialUtils::IsFinishFAQ(static_cast<TUTOR_SUBBRANCH>(notABranch)));
+        EXPECT_EQ(TutorialUtils::GetCurrentFAQType(), MAIN_DIALOG_GREETINGS_1) << notABranch;
+    }
 }
 
 TEST_F(TutorialUtilsTest, CompletingAllFinishesEveryBranchAndAWipeSparesTheGuidedFlows) {
