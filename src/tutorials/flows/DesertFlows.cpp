@@ -134,6 +134,8 @@ Routine TutorDesertUpgradeMachine::UpgradeMachineToLevel2() {
 }
 
 Routine TutorDesertUpgradeMachine::WaitBuyMachine() {
+    // The top-up comes with every run of this state, like the lesson's other gifts.
+    if (GameUtils::GetMoney() < kMachineGift) GameUtils::AppendMoney(kMachineGift, true);
     if (MachineUtils::GetMachineLVL(MACHINE_TYPE::MACHINE_DESERT_1a) < 1) co_await AwaitMachinePurchase();
     FinishTask(MAIN_WAITING_PURCHASE_MACHINE_1);
     Messenger::Broadcast(MessengerKeys::ENERGY_MACHINE_CHANGED);
@@ -148,7 +150,6 @@ Routine TutorDesertUpgradeMachine::WaitBuyMachine() {
 Routine TutorDesertUpgradeMachine::AwaitMachinePurchase() {
     LocationUtils::SetMachinePlaceState(MACHINE_SUB_TYPE::DESERT_1, MACHINE_PLACE_STATE::UNLOCKED);
     Messenger::Broadcast(MessengerKeys::MACHINE_PLACE_CHANGED);
-    if (GameUtils::GetMoney() < kMachineGift) GameUtils::AppendMoney(kMachineGift, true);
     const auto arrow = PointAt(Stage().firstSecondaryMachinePosition);
     Report(FirebaseEvents::TutorPoint2ndMachinePlace);
     co_await Await<OpenUpgradeSecondaryMachinesDialogSignal>();

@@ -100,8 +100,10 @@ TEST_F(FlowsTest, TheUpgradeLessonNeverAsksAgainForWhatThePlayerHas) {
     EXPECT_EQ(Arrows(), "target");
 
     OwnMachine(MACHINE_TYPE::MACHINE_DESERT_1a, 1);
+    GameUtils::SetMoney(10);
     Enter("Desert");
     Hear("NEW_TUTOR_ENERGY_DIALOG_WARNING_NEW");
+    EXPECT_EQ(GameUtils::GetMoney(), 1010) << "the top-up is a gift of every run";
     EXPECT_EQ(Rewards(), "..WWO.........");
     EXPECT_EQ(SavedStep(), RefuleEnergy);
 }
