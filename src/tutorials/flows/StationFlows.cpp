@@ -25,7 +25,7 @@ constexpr TutorLine kScientistGreets{ORVID, "TUTOR_NUCLEAR_GREETINGS_1_1",
 constexpr TutorLine kFeedReactor{ORVID, "NEW_TUTOR_ENERGY_DIALOG_ORVID_2_NEW",
     ENERGY_DIALOG_ORVID_HELP_REFILL_ENERGY_1, Branch::ENERGY, kStation, "TUTOR_M_REFILL_ENERGY"};
 constexpr TutorLine kEnergyGift{.skin = ORVID, .text = "TUTOR_ENERGY_DIALOG_ORVID_3_NEW_2",
-    .id = ORVID_ENERGY_GIFT, .position = SkinPosition::Left};
+    .id = ORVID_ENERGY_GIFT, .position = SkinPosition::Left, .type = FAQ_TYPE::NONE};
 
 constexpr TutorLine kUpgradeStation{ORVID, "NUCLEAR_UPGRADE_DIALOG_UPGRADE_2_NEW",
     NUCLEAR_UPGRADE_DIALOG_UPGRADE_1, Branch::NUCLEAR_UPGRADE, kStation, "TUTOR_M_GO_TO_NUCLEAR_STATION"};

@@ -83,6 +83,7 @@ Routine TutorBuyFirstFloor::ShowDialogBankir() {
 }
 
 Routine TutorBuyFirstFloor::BuyFloor() {
+    // A floor that is under way, or a first floor that is open, needs no purchase to be waited for.
     if (IsTopFloor(TOWER_STATE_LAST_FLOOR::OPEN) && !IsFloorOpen(1)) {
         HideDirectBuyButtons();
         const auto arrow = PointAt(Stage().buttonBuyFirstFloorPosition);

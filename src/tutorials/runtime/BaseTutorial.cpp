@@ -46,7 +46,7 @@ Wait BaseTutorial::Say(const TutorLine& line) {
 }
 
 void BaseTutorial::StartSaying(const TutorLine& line) {
-    _currentFaq = std::make_shared<FAQ>(FAQ_TYPE::MAN_CLOUD, line.id, line.branch);
+    _currentFaq = std::make_shared<FAQ>(line.type, line.id, line.branch);
     _currentFaq->SetWorkingLocation(line.location)
         .SetSkin(line.skin, line.position, std::string(line.text))
         .SetTaskKey(std::string(line.task), line.taskCount);

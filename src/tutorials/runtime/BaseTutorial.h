@@ -23,6 +23,8 @@ struct TutorLine {
     std::string_view task{};
     double taskCount = FAQ::kNoCount;
     SkinPosition position = SkinPosition::Right;
+    /// A line that stands for no step of the table is NONE.
+    FAQ_TYPE type = FAQ_TYPE::MAN_CLOUD;
 };
 
 /// A black-out with a tapping finger, at fixed places of the world.

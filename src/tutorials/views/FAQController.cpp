@@ -1,6 +1,7 @@
 #include "tutorials/views/FAQController.h"
 
 #include "core/bus/Messenger.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "tutorials/views/Pointer.h"
@@ -93,10 +94,14 @@ void FAQController::ShowEndEventTutor() {
 }
 
 void FAQController::ShowBankerFinalDialog() {
-    const Action goOn = [self = Ref(this)] { self->ShowAssistantFinalDialog(); };
+    const auto goOn = [self = Ref(this)](std::string term) {
+        return Answer(term, [self, term] {
+            Log::Info("The banker heard {}", term);
+            self->ShowAssistantFinalDialog();
+        });
+    };
     ShowRemark(FinaleRemark(SkinType::BANKER, {"TUTOR_BANKEER_4_1", "TUTOR_BANKEER_4_2"})
-                   .SetAnswers({Answer("TUTOR_ANSWER_006A", goOn), Answer("TUTOR_ANSWER_006B", goOn),
-                                Answer("TUTOR_ANSWER_006C", goOn)}));
+                   .SetAnswers({goOn("TUTOR_ANSWER_006A"), goOn("TUTOR_ANSWER_006B"), goOn("TUTOR_ANSWER_006C")}));
 }
 
 void FAQController::ShowAssistantFinalDialog() {

@@ -60,7 +60,8 @@ void AnnouncePointerDone() {
 }
 
 void DestroyTagged(GameTag tag) {
-    if (Node* node = Scene::FindByTag(EnumName(tag))) node->Destroy();
+    if (Node* node = Scene::FindByTag(EnumName(tag))) return node->Destroy();
+    Log::Info("Nothing is tagged {}", EnumName(tag));
 }
 
 void LogStep(const FAQ& step) {
@@ -158,7 +159,9 @@ void FAQController::ShowTutorIfNeed() {
         Messenger::Broadcast(Keys::TASKS_RECHECK);
         ActivateTutor();
     }
+    // The task board is told once more when the walk is over.
     Messenger::Broadcast(Keys::TASKS_RECHECK);
+    if (IsCurrent(UNKNOWN)) Messenger::Broadcast(Keys::TASKS_RECHECK);
 }
 
 void FAQController::ActivateTutor() {
