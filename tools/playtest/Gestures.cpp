@@ -1,9 +1,11 @@
 #include "Gestures.h"
 
 #include <random>
+#include <stdexcept>
 
 #include "Session.h"
 #include "Sight.h"
+#include "Soundness.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -43,10 +45,17 @@ private:
     float Between(float min, float max) { return std::uniform_real_distribution(min, max)(_chance); }
     Vec2 SomeVector(float min, float max) { return {Between(min, max), Between(min, max)}; }
 
+    /// Draws among the nodes that answer presses until one can be reached, which is as fair as drawing among the
+    /// reachable ones and spares a hit test of every node on screen.
     Vec2 SomePoint() {
-        const auto nodes = Sight::Tappable();
-        if (nodes.empty() || Between(0, 1) < kShareAnywhere) return Camera::View().At(SomeVector(0, 1));
-        return Sight::PointToPress(*nodes[_chance() % nodes.size()]).value();
+        if (Between(0, 1) >= kShareAnywhere) {
+            for (auto nodes = Sight::AnsweringPresses(); !nodes.empty();) {
+                const auto drawn = nodes.begin() + static_cast<std::ptrdiff_t>(_chance() % nodes.size());
+                if (const auto point = Sight::PointToPress(**drawn)) return *point;
+                nodes.erase(drawn);
+            }
+        }
+        return Camera::View().At(SomeVector(0, 1));
     }
 
     Session& _session;
@@ -82,10 +91,12 @@ void Gestures::Drag(Session& session, Vec2 point, Vec2 distance) {
 
 void Gestures::Monkey(Session& session, float seconds, unsigned seed) {
     RandomPlayer player(session, seed);
-    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
+    for (const double start = Time::UnscaledNow(); Time::UnscaledNow() < start + seconds;) {
         player.Act();
         player.Rest();
         Application::WithdrawQuit();
+        if (const std::string fault = WhatIsUnsound(); !fault.empty())
+            throw std::runtime_error(fmt::format("after {:.1f} s of monkey: {}", Time::UnscaledNow() - start, fault));
     }
 }
 

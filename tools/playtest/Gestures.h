@@ -16,7 +16,7 @@ void Hold(Session& session, Vec2 point, float seconds);
 void Drag(Session& session, Vec2 point, Vec2 distance);
 
 /// Random taps, holds, drags and back keys on what can be tapped. It draws nothing from the game's own chance, and
-/// overrules a quit.
+/// overrules a quit. Throws as soon as a saved number or a balance is unsound.
 void Monkey(Session& session, float seconds, unsigned seed);
 
 }  // namespace Gestures

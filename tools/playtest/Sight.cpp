@@ -149,9 +149,15 @@ std::vector<Node*> Sight::NodesFrom(Node& top) {
     return nodes;
 }
 
-std::vector<Node*> Sight::Tappable() {
+std::vector<Node*> Sight::AnsweringPresses() {
     auto nodes = NodesFrom(Scene::Root());
-    std::erase_if(nodes, [](const Node* node) { return !AnswersPresses(*node) || !PointToPress(*node); });
+    std::erase_if(nodes, [](const Node* node) { return !AnswersPresses(*node); });
+    return nodes;
+}
+
+std::vector<Node*> Sight::Tappable() {
+    auto nodes = AnsweringPresses();
+    std::erase_if(nodes, [](const Node* node) { return !PointToPress(*node); });
     return nodes;
 }
 

@@ -31,6 +31,8 @@ const Node* CoverOf(const Node& node);
 
 /// The active nodes from `top` down, in file order.
 std::vector<Node*> NodesFrom(Node& top);
+/// The nodes that answer a press, whether they can be reached or not.
+std::vector<Node*> AnsweringPresses();
 /// The nodes that answer a press and can be reached.
 std::vector<Node*> Tappable();
 
