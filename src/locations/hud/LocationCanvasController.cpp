@@ -13,6 +13,7 @@
 #include "core/bus/Signals.h"
 #include "core/social/GameServicesHandler.h"
 #include "core/startup/ExternalServices.h"
+#include "engine/base/Numbers.h"
 #include "engine/content/Setup.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
@@ -277,7 +278,8 @@ void LocationCanvasController::ShowTowerInfo() {
     using Localization::Translate;
     const ROBOT_TYPE type = TowerUtils::GetRobotsType();
     const int robots = OwnsGoldDrones() ? kRobotsWithGoldDrones : kRobots;
-    const std::int64_t power = robots * GameBalance::GetPowerBuildingRobot(type, TowerUtils::GetLevelRobots());
+    const std::int64_t power = SaturatingMultiply<std::int64_t>(
+        robots, GameBalance::GetPowerBuildingRobot(type, TowerUtils::GetLevelRobots()));
 
     _buildingTimer->Bind([robots] { return fmt::format("{}: {}", Translate("BUILD_ROBOT_QUANTITY"), robots); });
     _percentBuilding->Bind([power] {

@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/save/DataHelper.h"
+#include "engine/base/Log.h"
 #include "state/SavedField.h"
 
 namespace ferrowind {
@@ -41,7 +42,9 @@ void MineUtils::Initialize() {
         const std::int64_t count = Load(STR_TOOLS_COUNT, tool);
         const bool isFirstTake = count == 0 && Load(STR_FIRST_TAKE_TOOL, tool) == 0;
         if (isFirstTake) Save(STR_FIRST_TAKE_TOOL, tool, 1);
-        SaveCountTools(tool, isFirstTake ? startingCount : count);
+        if (count < 0)
+            Log::Warning("The saved count of {} ({}) is below 0, and starts again from 0", EnumName(tool), count);
+        SaveCountTools(tool, isFirstTake ? startingCount : std::max<std::int64_t>(count, 0));
         SetStartCreateTool(tool, Load(STR_TIME_START_CREATE, tool));
     }
     for (const MINE_BUILDING_TYPE plant : EnumValues<MINE_BUILDING_TYPE>()) {

@@ -54,13 +54,15 @@ void SaveMode(SecondaryMachine& machine, STATE_PASSIVE_MACHINE mode) {
     Save(STR_SECONDARY_MACHINE_MINING_TYPE, machine.GetMachineType(), EnumValue(mode));
 }
 
-/// A saved CLOSED is a key never written, so it leaves the default. Only the main machine takes it as it stands.
+/// A saved CLOSED is a key never written, so it leaves the default. Only the main machine takes it as it stands. A
+/// level beyond the last generation's last is no level that play reaches, and is held to that.
 void LoadMachine(SecondaryMachine& machine) {
     const MACHINE_TYPE type = machine.GetMachineType();
     const auto state = EnumFrom<MACHINE_STATE>(Load(STR_SECONDARY_MACHINE_STATE, type)).value_or(MACHINE_STATE::CLOSED);
     if (state != MACHINE_STATE::CLOSED || machine.IsMain()) {
         machine.SetMachineState(state);
-        machine.SetLVL(std::max(Saturate<int>(Load(STR_SECONDARY_MACHINE_LVL, type)), 1));
+        machine.SetLVL(
+            std::clamp(Saturate<int>(Load(STR_SECONDARY_MACHINE_LVL, type)), 1, Constants::MaximumLevelThirdMachine));
     }
     if (Load(STR_SECONDARY_MACHINE_MINING_TYPE, type) == EnumValue(STATE_PASSIVE_MACHINE::AUTOMATIC)) {
         machine.SetStatePassiveMachine(STATE_PASSIVE_MACHINE::AUTOMATIC);

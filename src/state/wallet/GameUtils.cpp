@@ -66,6 +66,13 @@ ProductSlot* FindSlot(PRODUCT_TYPE type) {
     return FindRow(_products, &ProductSlot::type, type);
 }
 
+/// A balance that a damaged save holds below 0, or as no number at all, starts again from 0.
+double SoundBalance(std::string_view name, double balance) {
+    if (balance >= 0) return std::min(balance, std::numeric_limits<double>::max());
+    Log::Warning("The saved balance of {} ({}) is not a count, and starts again from 0", name, balance);
+    return 0;
+}
+
 void StoreMoney(double money) {
     _money = money;
     Context::DataHelper->SetDouble(STR_MONEY, GameUtils::GetMoney());
@@ -82,9 +89,19 @@ void GameUtils::InitializeResources() {
 }
 
 void GameUtils::ReinitializeBDFromCash() {
-    _money = Context::DataHelper->GetDouble(STR_MONEY);
+    const double savedMoney = Context::DataHelper->GetDouble(STR_MONEY);
+    _money = SoundBalance("money", savedMoney);
+    if (_money != savedMoney) StoreMoney(_money);
     _diamond.Load();
-    for (ProductSlot& slot : _products) slot.balance.Load();
+    if (_diamond.Get() < 0) {
+        Log::Warning("The saved diamonds ({}) are below 0, and start again from 0", _diamond.Get());
+        _diamond.Set(0);
+    }
+    for (ProductSlot& slot : _products) {
+        slot.balance.Load();
+        if (const double sound = SoundBalance(EnumName(slot.type), slot.balance.Get()); sound != slot.balance.Get())
+            slot.balance.Set(sound);
+    }
 }
 
 void GameUtils::ClearProgress() {

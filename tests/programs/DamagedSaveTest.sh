@@ -1,0 +1,97 @@
+# Saved games, preferences and cloud copies that hold what the game never writes. Each is borne, with a logged
+# warning where a value is refused, or ends the game with a clear message; nothing crashes or logs an error, and the
+# monkey finds no NaN and no balance below 0.
+veteran=$(cd "$(dirname "${BASH_SOURCE[0]}")/../play/saves" && pwd)/veteran.play
+
+# Every place of the game, then a few random taps.
+look_around=('scene desert' 'load tower' 'wait 1' 'load mine' 'wait 1' 'load laboratory' 'wait 1' 'load map' 'wait 1'
+    'load desert' 'monkey 4')
+
+test_OddValuesInTheSaveAreBorneOrRefused() {
+    local kind key value
+    while read -r kind key value; do
+        play "include $veteran" "given $kind $key $value" "${look_around[@]}" >/dev/null 2>log ||
+            fail "with $key at $value: $(<log)"
+    done <<'CASES'
+long PlayerState.DIAMOND -1
+long PlayerState.DIAMOND -9223372036854775808
+double PlayerState.MONEY -1e300
+double PlayerState.MONEY inf
+double PlayerState.PRODUCT_A -1
+double PlayerState.PRODUCT_EVENT -inf
+double PlayerState.PRODUCT_UNIQ 1e308
+long TOOLS_COUNT_PICK -5
+long TOOLS_COUNT_BOMB -9223372036854775808
+long LEVEL_ROBOTS_ 9223372036854775807
+long LEVEL_ROBOTS_ -9223372036854775808
+long TYPE_ROBOT_ 99
+long SECONDARY_MACHINE_LVL_111 9223372036854775807
+long SECONDARY_MACHINE_LVL_111 -1
+long SECONDARY_MACHINE_STATE_111 99
+long SECONDARY_MACHINE_MINING_TYPE_111 -4
+long LOCATION_STATE_JUNGLE 99
+long LOCATION_MACHINE_PLACE_STATE_PLACE_DESERT_04 -3
+long CHARACTER_LVL 9223372036854775807
+long CHARACTER_LVL -9223372036854775808
+long OPEN_FLOOR_COUNT 9223372036854775807
+long OPEN_FLOOR_COUNT -1
+long StateTutor_ 99999
+long LVL_BUILDINGS_MINE_FIRST_PLANT 9223372036854775807
+long ENERGY_LVL_STORAGE 9223372036854775807
+double ENERGY_CURRENT -1e300
+long START_ACTIVATE_BONUS_10 9223372036854775807
+long TIME_START_BUILD_ -9223372036854775808
+long TIME_START_CREATE_PICK 9223372036854775807
+long LAST_REWARD_TIME 9223372036854775807
+long DAY_REWARD_COUNT -1
+long DataHelper_pause_time 9223372036854775807
+long COUNT_NORMAL_CHESTS_ -1
+long STATE_CELL_CHEST_1 99
+double TASK_PROGRESS1 -inf
+double LAST_COST_SELL_PRODUCT -1
+CASES
+}
+
+test_AValueOfTheWrongTypeEndsTheGameClearly() {
+    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+    for change in "UPDATE HashedLong SET Value = 'many' WHERE PrefName = 'CHARACTER_LVL'" \
+        "UPDATE HashedDouble SET Value = x'00ff' WHERE PrefName = 'PlayerState.MONEY'"; do
+        cp data/save.db kept.db
+        sqlite3 data/save.db "$change"
+        options="--data-dir data" fails_saying "Cannot open the saved game" play 'scene desert'
+        mv kept.db data/save.db
+    done
+    head -c 4096 /dev/urandom >data/save.db
+    options="--data-dir data" fails_saying "file is not a database" play 'scene desert'
+}
+
+test_DamagedPreferencesFallBackToTheirDefaults() {
+    local preferences
+    while IFS= read -r preferences; do
+        rm -rf data && mkdir data
+        printf '%s' "$preferences" >data/preferences.json
+        options="--data-dir data" play 'tap? GdprView._acceptButton' "${look_around[@]}" >/dev/null 2>log ||
+            fail "with $preferences: $(<log)"
+    done <<'CASES'
+{"language": 42, "music_volume": "loud", "effects_volume": -5, "MachineSliderType": 1e300}
+{"language": "Klingon", "music_volume": 1e308, "GdprService.GDPR:0.0.1": "yes", "MusicPlayer_enabled": [1]}
+[1, 2, 3]
+{"unfinished":
+null
+CASES
+}
+
+test_ACloudCopyWithOddValuesIsBorneOrRefused() {
+    options="--data-dir data" play "include $veteran" 'scene desert' 'tap #settings' 'tap SettingsDialog._saveButton' \
+        'gone SettingsDialog._lastSaveDate["-"]' >/dev/null
+    local copy=(data/cloud/*)
+    sed -i -E 's/(PlayerState.DIAMOND\\",\\"Value\\":)[0-9]+/\1-7/; s/(PlayerState.MONEY\\",\\"Value\\":)[0-9.]+/\1\\"NaN\\"/;
+        s/(PlayerState.PRODUCT_A\\",\\"Value\\":)[0-9.]+/\1-1e300/' "${copy[0]}"
+    grep -q 'DIAMOND\\",\\"Value\\":-7' "${copy[0]}" || fail "the copy was not changed"
+    options="--data-dir data" play 'scene desert' 'tap #settings' 'tap SettingsDialog._loadButton' 'scene restoring' \
+        "${look_around[@]}" >/dev/null 2>log || fail "$(<log)"
+}
+
+test_AGameKilledAtRandomMomentsAlwaysOpensItsSave() {
+    "$(dirname "${BASH_SOURCE[0]}")/../../tools/kill-soak.sh" 5 "$build" >/dev/null
+}
