@@ -17,6 +17,8 @@ constexpr std::string_view kUnreportedNotchModel = "ane-";
 constexpr float kUnreportedNotchShift = -85;
 
 constexpr float kGapBetweenRows = 8;
+/// An offer shrunk further would be hard to read, and goes under the row instead.
+constexpr float kSmallestOfferBesideRow = 0.75f;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ void OfferBerth::Describe(Fields& fields) {
     fields.Required("_berth", _berth);
     fields.Required("_left", _left);
     fields.Required("_right", _right);
-    fields.Required("offerWidth", offerWidth);
+    fields.Required("_offers", _offers);
 }
 
 void OfferBerth::Start() {
@@ -67,15 +69,17 @@ void OfferBerth::Start() {
 }
 
 void OfferBerth::LateUpdate() {
+    if (_offers.empty()) return;
     const float scale = _berth->WorldScale().x;
     const Rect left = _left->WorldRect();
     const Rect right = _right->WorldRect();
     const float gap = kGapBetweenRows * scale;
-    const float width = offerWidth * scale;
+    const float width = _offers.front()->Size().x * scale;
+    const float fit = std::min(1.0f, (right.min.x - left.max.x - 2 * gap) / width);
+    const bool beside = fit >= kSmallestOfferBesideRow;
     _berth->SetAnchoredPosition(_underRow);
-    if (right.min.x - left.max.x >= width + 2 * gap) {
-        _berth->SetPosition({right.min.x - gap - width / 2, (right.min.y + right.max.y) / 2});
-    }
+    if (beside) _berth->SetPosition({right.min.x - gap - width * fit / 2, (right.min.y + right.max.y) / 2});
+    for (Node* offer : _offers) offer->SetScale(beside ? fit : 1);
 }
 
 }  // namespace ferrowind

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -44,7 +45,8 @@ private:
 };
 
 /// Moves the place where the bonus offers stop up beside the right row whenever the gap between the two rows holds
-/// an offer, so that it hides the sky rather than the top row of machines; otherwise leaves it under the right row.
+/// an offer, shrunk a little if need be, so that it hides the sky rather than the top row of machines; otherwise
+/// leaves it under the right row. The offers are alike in size.
 class OfferBerth final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -56,7 +58,7 @@ private:
     Ref<Node> _berth;
     Ref<Node> _left;
     Ref<Node> _right;
-    float offerWidth = 0;
+    std::vector<Ref<Node>> _offers;
     Vec2 _underRow;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/hud/HudWidgets.h"
 
 #include <fmt/format.h>
-#include <tuple>
 
 #include "engine/content/Setup.h"
 #include "engine/input/Input.h"
@@ -162,21 +161,36 @@ TEST_F(HudWidgetsTest, TheCanvasGrowsOnTallScreensAndAvoidsNotches) {
 }
 
 TEST_F(HudWidgetsTest, TheOffersStopBesideTheRightRowWhereTheGapHoldsOneAndUnderItElsewhere) {
-    for (const auto& [width, leftRow, beside] : {std::tuple{960, 300, true}, {720, 300, false}, {720, 88, true}}) {
+    // The gap is the width less both rows and three gaps of 8; an offer is 256 wide.
+    struct Case {
+        int width;
+        int leftRow;
+        float scale;
+        bool beside;
+    };
+    for (const auto& [width, leftRow, scale, beside] : {Case{960, 300, 1, true}, Case{720, 88, 1, true},
+                                                        Case{720, 300, 208 / 256.0f, true}, Case{720, 380, 1, false}}) {
         Node& hud = Make(fmt::format(R"(<node size="{} 1280">
-              <OfferBerth _berth="offers/berth" _left="left" _right="right" offerWidth="256"/>
+              <OfferBerth _berth="offers/berth" _left="left" _right="right" _offers="offers/list/*"/>
               <node name="left" anchor="top left" pivot="top left" at="8 -168" size="{} 88"/>
               <node name="right" anchor="top right" pivot="top right" at="-8 -168" size="180 88"/>
-              <node name="offers" inset="0"><node name="berth" anchor="top right" at="-136 -296" size="44"/></node>
+              <node name="offers" inset="0">
+                <node name="berth" anchor="top right" at="-136 -296" size="44"/>
+                <node name="list" inset="0">
+                  <node anchor="top right" at="160 -296" size="256 80"/>
+                  <node name="offer_b" anchor="top right" at="160 -296" size="256 80"/>
+                </node>
+              </node>
             </node>)",
                                      width, leftRow));
         Step();
         const Rect right = hud.Find("right")->WorldRect();
         const Vec2 berth = hud.Find("berth")->Position();
-        const Vec2 expected = beside ? Vec2{right.min.x - 8 - 128, (right.min.y + right.max.y) / 2}
+        const Vec2 expected = beside ? Vec2{right.min.x - 8 - 128 * scale, (right.min.y + right.max.y) / 2}
                                      : Vec2{right.max.x - 128, right.max.y - 296 + 168};
         EXPECT_NEAR(berth.x, expected.x, 0.01) << width << " " << leftRow;
         EXPECT_NEAR(berth.y, expected.y, 0.01) << width << " " << leftRow;
+        EXPECT_NEAR(hud.Find("offer_b")->Scale().x, scale, 0.001) << width << " " << leftRow;
     }
 }
 
