@@ -86,8 +86,10 @@ test_ACloudCopyWithOddValuesIsBorneOrRefused() {
         'gone SettingsDialog._lastSaveDate["-"]' >/dev/null
     local copy=(data/cloud/*)
     sed -i -E 's/(PlayerState.DIAMOND\\",\\"Value\\":)[0-9]+/\1-7/; s/(PlayerState.MONEY\\",\\"Value\\":)[0-9.]+/\1\\"NaN\\"/;
-        s/(PlayerState.PRODUCT_A\\",\\"Value\\":)[0-9.]+/\1-1e300/' "${copy[0]}"
-    grep -q 'DIAMOND\\",\\"Value\\":-7' "${copy[0]}" || fail "the copy was not changed"
+        s/(PlayerState.PRODUCT_A\\",\\"Value\\":)[0-9.]+/\1-1e300/;
+        s/(LAST_COST_SELL_PRODUCT\\",\\"Value\\":)[0-9.]+/\1\\"NaN\\"/' "${copy[0]}"
+    grep -q 'DIAMOND\\",\\"Value\\":-7' "${copy[0]}" && grep -q 'PRODUCT\\",\\"Value\\":\\"NaN' "${copy[0]}" ||
+        fail "the copy was not changed"
     options="--data-dir data" play 'scene desert' 'tap #settings' 'tap SettingsDialog._loadButton' 'scene restoring' \
         "${look_around[@]}" >/dev/null 2>log || fail "$(<log)"
 }
