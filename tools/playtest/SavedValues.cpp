@@ -90,12 +90,12 @@ bool Satisfies(const std::optional<SavedValue>& value, std::string_view comparis
     if (wanted == "unset" && comparison == "=") return !value;
     if (!value) return false;
     const std::partial_ordering order = Compare(*value, wanted);
-    if (comparison == "=" || comparison == "==") return order == 0;
-    if (comparison == "!=") return order != 0;
-    if (comparison == "<") return order < 0;
-    if (comparison == "<=") return order <= 0;
-    if (comparison == ">") return order > 0;
-    if (comparison == ">=") return order >= 0;
+    if (comparison == "=" || comparison == "==") return std::is_eq(order);
+    if (comparison == "!=") return std::is_neq(order);
+    if (comparison == "<") return std::is_lt(order);
+    if (comparison == "<=") return std::is_lteq(order);
+    if (comparison == ">") return std::is_gt(order);
+    if (comparison == ">=") return std::is_gteq(order);
     throw std::runtime_error(fmt::format("{} is not a comparison", comparison));
 }
 

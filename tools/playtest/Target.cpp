@@ -116,7 +116,7 @@ std::vector<std::string> PathsTo(const Node& node) {
     std::string path;
     for (const Node* above = &node; above && !node.Name().empty(); above = above->Parent()) {
         if (above->Name().empty() || above->Name().find_first_of(" .[]\"") != std::string::npos) continue;
-        path = path.empty() ? above->Name() : above->Name() + '/' + path;
+        path = path.empty() ? above->Name() : fmt::format("{}/{}", above->Name(), path);
         paths.push_back('#' + path);
     }
     return paths;

@@ -36,7 +36,7 @@ void SavingHalper::SaveGame(OperationSaveCompletedHandler completedHandler) {
     if (_inAction) return completedHandler(false);
     _inAction = true;
     _cloud->SetString(DATA_KEY, CloudPayload::Encode(Context::DataHelper->GetData(), Clock::UtcNow()));
-    _cloud->Synchronize([this, completedHandler](bool success) {
+    _cloud->Synchronize([this, completedHandler = std::move(completedHandler)](bool success) {
         _inAction = false;
         completedHandler(success);
     });
@@ -45,7 +45,7 @@ void SavingHalper::SaveGame(OperationSaveCompletedHandler completedHandler) {
 void SavingHalper::LoadCloudData(OperationLoadDataCompletedHandler completedHandler) {
     if (_inAction) return;
     _inAction = true;
-    _cloud->Synchronize([this, completedHandler](bool success) {
+    _cloud->Synchronize([this, completedHandler = std::move(completedHandler)](bool success) {
         _inAction = false;
         if (success) FinishLoad(completedHandler);
     });

@@ -38,7 +38,7 @@ SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std:
     : _folderLock(std::filesystem::absolute(file).parent_path()), SqlManager(file) {
     _loaded = SqlManager.ReadAll();
     SqlManager.PrepareForWriting();
-    _thread = std::jthread([this, interval](std::stop_token stop) { RunWriter(stop, interval); });
+    _thread = std::jthread([this, interval](std::stop_token stop) { RunWriter(std::move(stop), interval); });
 }
 
 SqliteDataContainer::~SqliteDataContainer() {

@@ -12,7 +12,7 @@ namespace ferrowind {
 template <std::integral Integer, std::floating_point Floating>
 constexpr Integer Saturate(Floating value) {
     using Limits = std::numeric_limits<Integer>;
-    if (value != value) return 0;
+    if (std::isnan(value)) return 0;
     if (value >= static_cast<Floating>(Limits::max())) return Limits::max();
     if (value <= static_cast<Floating>(Limits::min())) return Limits::min();
     return static_cast<Integer>(value);

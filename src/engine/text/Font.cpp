@@ -147,7 +147,7 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text, bool tabula
 }
 
 std::vector<Edge> Font::Outline(std::uint32_t glyph) const {
-    const FT_Face face = _handles->face.get();
+    FT_Face face = _handles->face.get();
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE)) return {};
     return Tracer::Trace(face->glyph->outline, face->units_per_EM);
 }

@@ -112,7 +112,7 @@ void MineToolCreator::StartCreateTool() {
 
 Routine MineToolCreator::MoveSlider() {
     while (sliderFillingNormolized <= 1) {
-        co_await Seconds(static_cast<float>(BatchTime() / kTicksPerSecond) * kFillPerStep);
+        co_await Seconds(static_cast<float>(static_cast<double>(BatchTime()) / kTicksPerSecond) * kFillPerStep);
         sliderFillingNormolized += kFillPerStep;
         UpdateViewSlider();
     }

@@ -63,14 +63,16 @@ void WhiteCar::DriveToStation() {
 
 void WhiteCar::DriveFirstCar(Action onLeft) {
     TurnWheels(_wheelsCar, kShuntWheelSeconds);
-    Tweens::MoveX(GetNode(), kOutOfSightX, kShuntSeconds).SetEase(Ease::Linear).OnComplete([this, onLeft] {
-        DriveToStation();
-        onLeft();
-    });
+    Tweens::MoveX(GetNode(), kOutOfSightX, kShuntSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, onLeft = std::move(onLeft)] {
+            DriveToStation();
+            onLeft();
+        });
 }
 
 void WhiteCar::DriveSecondCar(Vec2 target, Vec2 targetTwo, float percent, Action onArrival) {
-    const auto arrive = [this, onArrival] {
+    const auto arrive = [this, onArrival = std::move(onArrival)] {
         onArrival();
         GetNode().Destroy();
     };

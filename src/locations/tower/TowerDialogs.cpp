@@ -79,7 +79,7 @@ std::string RobotLevelText() {
 
 std::string RobotPowerText() {
     const std::int64_t level = TowerUtils::GetLevelRobots();
-    const std::string power = fmt::format("{} {}", TextUtils::FormatShort(TeamPower(level)), Translate("KILOWATT"));
+    std::string power = fmt::format("{} {}", TextUtils::FormatShort(TeamPower(level)), Translate("KILOWATT"));
     if (AreRobotsAtTopLevel()) return power;
     return fmt::format("{}<color=green> +{}</color>", power, TeamPower(level + 1) - TeamPower(level));
 }

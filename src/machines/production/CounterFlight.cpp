@@ -43,7 +43,7 @@ Sequence Arc(Node& icon, const Node& counter, float seconds) {
         Tweens::MoveX(icon, goal.x, half).SetEase(Ease::InCubic);
     });
 
-    const Sequence flight(&icon);
+    Sequence flight(&icon);
     flight.Insert(0, Tweens::MoveY(icon, goal.y, seconds).SetEase(Ease::InOutSine))
         .Insert(0, Tweens::Rotate(icon, 0, seconds).SetEase(Ease::Linear))
         .Insert(0, swingOut)

@@ -94,7 +94,7 @@ void ProductMoveEffect::Burst(Node& icon) {
 
 Sequence ProductMoveEffect::FlyHalf(Node& icon, float drift, float seconds) {
     const Vec2 goal = _counter->Position();
-    const Sequence flight(&icon);
+    Sequence flight(&icon);
     flight.Insert(0, Tweens::MoveY(icon, goal.y, seconds))
         .Insert(0, Tweens::MoveX(icon, CounterFlight::Beside(*_counter, drift), seconds / 4))
         .Insert(0, Tweens::Scale(icon, CounterFlight::ArrivalScale(*_counter), seconds / 2))

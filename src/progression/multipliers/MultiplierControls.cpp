@@ -47,7 +47,8 @@ void RetireEndedX2() {
 void FollowRuns(Lifetime owner, CountdownTimer& timer, Ref<Image> fill, const Action& refresh) {
     timer.OnValueChanged.Add(owner, [&timer, fill] {
         const auto elapsed = static_cast<float>(Clock::SecondsSince(timer.GetStartTimeTicks()));
-        fill->SetFillAmount(1 - elapsed / static_cast<float>(timer.GetDurationTicks() / kTicksPerSecond));
+        fill->SetFillAmount(
+            1 - elapsed / static_cast<float>(static_cast<double>(timer.GetDurationTicks()) / kTicksPerSecond));
     });
     timer.OnCountdownFinish.Add(owner, BroadcastUpdate);
     Messenger::AddListener(MessengerKeys::MULTIPLIERS_ACTIVATE, owner, refresh);

@@ -52,7 +52,7 @@ void Credit(const TaskPrize& prize) {
 std::vector<TaskPrize> ClaimTask(TASK_TYPE type) {
     if (!TasksUtils::GetTask(type).IsClaimable()) return {};
 
-    const std::vector<TaskPrize> prizes = PrizesOf(type);
+    std::vector<TaskPrize> prizes = PrizesOf(type);
     for (const TaskPrize& prize : prizes) Credit(prize);
     TasksUtils::CompleteTask(type);
     TasksUtils::SetCoefficientReward(type, 1);

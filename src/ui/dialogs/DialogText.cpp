@@ -5,7 +5,7 @@
 namespace ferrowind {
 
 DialogText::DialogText(std::string term, FormatArguments args) {
-    translate = [term, args] {
+    translate = [term = std::move(term), args = std::move(args)] {
         const std::string text = Localization::Translate(term);
         return args.empty() ? text : FormatComposite(text, args);
     };
@@ -13,7 +13,7 @@ DialogText::DialogText(std::string term, FormatArguments args) {
 
 DialogText DialogText::Join(std::string delimiter, std::vector<DialogText> texts) {
     DialogText joined("");
-    joined.translate = [delimiter, texts] {
+    joined.translate = [delimiter = std::move(delimiter), texts = std::move(texts)] {
         std::string whole;
         for (const DialogText& text : texts) whole += (&text == &texts.front() ? "" : delimiter) + text.translate();
         return whole;

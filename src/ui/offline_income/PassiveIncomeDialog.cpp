@@ -43,7 +43,7 @@ double CollectIncome(float coefficient, bool announce) {
 std::string PassiveIncomeDialog::FormatTimeAway(std::int64_t seconds) {
     const Ticks away = SaturatingMultiply(seconds, kTicksPerSecond);
     const DateTime time = DateTime::FromTicks(away);
-    const std::string clock = fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
+    std::string clock = fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
     if (away < kTicksPerDay) return clock;
     return fmt::format("{} {} {}", away / kTicksPerDay, Localization::Translate("DAYS"), clock);
 }

@@ -18,7 +18,7 @@ struct MessengerTest : testing::Test {
 };
 
 TEST_F(MessengerTest, PlainHandlersRunBeforeBundleHandlersEachInTheOrderAdded) {
-    Messenger::AddListener(kKey, first.Token(), [&](Bundle) { heard += 'x'; });
+    Messenger::AddListener(kKey, first.Token(), [&](const Bundle&) { heard += 'x'; });
     Messenger::AddListener(kKey, first.Token(), Note('a'));
     Messenger::AddListener(kKey, first.Token(), Note('b'));
     Messenger::AddListener(MessengerKeys::DIAMOND_CHANGE, first.Token(), Note('?'));
@@ -30,10 +30,10 @@ TEST_F(MessengerTest, ChangesDuringABroadcastReachOnlyTheBundleHandlers) {
     Messenger::AddListener(kKey, first.Token(), [&] {
         Messenger::RemoveListener(kKey, second.Token());
         Messenger::AddListener(kKey, first.Token(), Note('?'));
-        Messenger::AddListener(kKey, first.Token(), [&](Bundle) { heard += 'x'; });
+        Messenger::AddListener(kKey, first.Token(), [&](const Bundle&) { heard += 'x'; });
     });
     Messenger::AddListener(kKey, second.Token(), Note('a'));
-    Messenger::AddListener(kKey, second.Token(), [&](Bundle) { heard += '?'; });
+    Messenger::AddListener(kKey, second.Token(), [&](const Bundle&) { heard += '?'; });
     Messenger::Broadcast(kKey);
     EXPECT_EQ(heard, "ax");
 }
@@ -49,7 +49,7 @@ TEST_F(MessengerTest, AHandlerWhoseOwnerHasGoneIsSkippedAtOnce) {
 TEST_F(MessengerTest, AnErrorEndsTheBroadcastAndReachesTheSender) {
     Messenger::AddListener(kKey, first.Token(), [] { throw std::runtime_error("broken"); });
     Messenger::AddListener(kKey, first.Token(), Note('?'));
-    Messenger::AddListener(kKey, first.Token(), [&](Bundle) { heard += '?'; });
+    Messenger::AddListener(kKey, first.Token(), [&](const Bundle&) { heard += '?'; });
     EXPECT_THROW(Messenger::Broadcast(kKey), std::runtime_error);
     EXPECT_EQ(heard, "");
 }

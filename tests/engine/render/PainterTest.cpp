@@ -31,7 +31,7 @@ protected:
     /// What these nodes draw by themselves.
     std::vector<Quad> Paint(std::string_view xml) {
         Node& root = Make(fmt::format("<node>{}</node>", xml));
-        const auto quads = _painter.Paint().quads;
+        auto quads = _painter.Paint().quads;
         root.SetActive(false);
         return quads;
     }

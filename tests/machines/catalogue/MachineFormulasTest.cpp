@@ -118,8 +118,8 @@ TEST_F(MachineFormulasTest, LowEnergySlowsAndStopsCollectingAllButTheMainMachine
     OwnMachine(MACHINE_DESERT_2a, 2);
     Restart();
     constexpr double kMain = 115;
-    constexpr double kCollecting = (8150 + 350) / 2;
-    constexpr double kByHand = (23 + 2 * 2) / 3;
+    constexpr double kCollecting = (8150 + 350) / 2.0;
+    constexpr double kByHand = (23 + 2 * 2) / 3.0;
 
     SetEnergy(10);
     EXPECT_EQ(MachineUtils::GetMachineExtractionInSecond(LOCATION_TYPE::DESERT), kCollecting + kByHand);
