@@ -65,7 +65,7 @@ void DataStickFly::OnDisable() {
 
 void DataStickFly::FlyDisk(float time) {
     const Ref target = DialogOf(*this).GetDiskPointPosition();
-    SwervingFlight(GetNode(), target->GetNode().Position(), time, kLandedScale).OnComplete([this, target] {
+    SwervingFlight(GetNode(), target->GetNode().Position(), time, kLandedScale, Ease::Flash).OnComplete([this, target] {
         target->GetNode().SetActive(true);
         target->MoveDown(true);
         GetNode().SetActive(false);
@@ -85,17 +85,19 @@ void DataStickFly::MoveDown(bool anim) {
     const float seat = SeatHeight();
     Tweens::Kill(&stick);
     if (!anim) stick.SetLocalPosition({stick.LocalPosition().x, seat - kSlotDepth});
-    Tweens::LocalMoveY(stick, seat, anim ? kLandingSeconds : kSlideSeconds).OnComplete([this, anim] {
-        SetLight(true);
-        if (anim) DialogOf(*this).ShowLandedPart();
-    });
+    Tweens::LocalMoveY(stick, seat, anim ? kLandingSeconds : kSlideSeconds)
+        .SetEase(Ease::Flash)
+        .OnComplete([this, anim] {
+            SetLight(true);
+            if (anim) DialogOf(*this).ShowLandedPart();
+        });
 }
 
 void DataStickFly::ChangeItemDown() {
     SetLight(false);
     if (!_positionDataStick) return;
     Tweens::Kill(&GetNode());
-    Tweens::LocalMoveY(GetNode(), SeatHeight() - kSlotDepth, kSlideSeconds);
+    Tweens::LocalMoveY(GetNode(), SeatHeight() - kSlotDepth, kSlideSeconds).SetEase(Ease::Flash);
 }
 
 void LightHologram::OnEnable() {

@@ -16,7 +16,7 @@ float Swerve(float distance) {
 
 }  // namespace
 
-Sequence SwervingFlight(Node& node, Vec2 target, float time, float endScale) {
+Sequence SwervingFlight(Node& node, Vec2 target, float time, float endScale, Ease swerveEase) {
     const float swerve = Swerve(glm::length(target - node.Position()));
     const float scaling = time * kScalingShare;
     const float leg = time / 2;
@@ -25,7 +25,7 @@ Sequence SwervingFlight(Node& node, Vec2 target, float time, float endScale) {
         .Append(Tweens::Scale(node, 1, scaling))
         .Append(Tweens::MoveY(node, target.y, time).SetEase(Ease::Linear))
         .Join(Tweens::Scale(node, endScale, scaling))
-        .Join(Tweens::MoveX(node, target.x + swerve, leg).SetEase(Ease::OutCubic))
+        .Join(Tweens::MoveX(node, target.x + swerve, leg).SetEase(swerveEase))
         .Insert(scaling + leg, Tweens::MoveX(node, target.x, leg).SetEase(Ease::InCubic));
 }
 

@@ -58,6 +58,31 @@ TEST_F(ConstructorDialogTest, TheSixthPartLandsInItsOwnDialogAndEnablesItsButton
     EXPECT_FALSE(LooksCollectable(below));
 }
 
+// A stick blinks into its slot: it is home by half time, springs halfway out, and settles. It leaves the same way.
+TEST_F(ConstructorDialogTest, SticksBlinkIntoTheirSlotsAndOut) {
+    FindParts(FIRST_COSTUME, 1);
+    FindParts(DRON, 1);
+    auto& dialog = Open(FIRST_COSTUME);
+    const Node& stick = dialog.GetNode().Find("sticks")->Child(1);
+    const float seat = 56;
+    const float out = seat - 50;
+    // What a stick travels in a frame at its fastest; an out-quad slide would miss every check by ten times that.
+    const float frame = 3.5f;
+    EXPECT_NEAR(stick.LocalPosition().y, out, frame);
+    RunFor(0.25f);
+    EXPECT_NEAR(stick.LocalPosition().y, seat, frame);
+    RunFor(0.125f);
+    EXPECT_NEAR(stick.LocalPosition().y, (seat + out) / 2, frame);
+    RunFor(0.2f);
+    EXPECT_NEAR(stick.LocalPosition().y, seat, frame);
+
+    Click(dialog, "next");
+    RunFor(0.25f);
+    EXPECT_NEAR(stick.LocalPosition().y, out, frame);
+    RunFor(0.125f);
+    EXPECT_NEAR(stick.LocalPosition().y, (seat + out) / 2, frame);
+}
+
 TEST_F(ConstructorDialogTest, EachKindOfBlueprintGrantsItsItemOnce) {
     for (const auto item : {FIRST_COSTUME, DRON, MAP_SWAMP, MACHINE_SWAMP_7}) {
         FindParts(item, 6);
