@@ -120,6 +120,7 @@ void ConstructorDialog::ShowDialog(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_PART_
     Locate(item, part);
     UpdateArrows();
     UpdateViewDialog();
+    HideFrameStick();
 }
 
 void ConstructorDialog::ShowDialogAddNewPart(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_PART_TYPE part) {
@@ -196,12 +197,12 @@ void ConstructorDialog::CollectCollection() {
 void ConstructorDialog::Assemble() {
     const CONSTRUCTOR_ITEM_TYPE item = ShownItem();
     ConstructorItemUtils::SetItemState(item, CONSTRUCTOR_ITEM_STATE::OPEN);
+    ShownView().StartAnimation(true);
     TasksUtils::AppendProgress(TASK_TYPE::COLLECT_DRAWINGS, 1);
     TasksUtils::BroadcastUpdate(TASK_TYPE::COLLECT_DRAWINGS);
     AnalyticsUtils::SendEvent(FirebaseEvents::BlueprintCollect, {{EventParameters::Blueprint, item}});
     Grant(item);
 
-    ShownView().StartAnimation(true);
     for (LightHologram* light : _hologramLights) light->StartComplete();
     Instantiate(_collectEffect, &GetNode(), ShownView().GetNode().Position());
     PlaySound::LevelUP();
@@ -230,13 +231,20 @@ void ConstructorDialog::TurnTo(std::size_t index) {
     _currentIndexItemInList = index;
     UpdateArrows();
     _turning.Stop();
-    _turning = After(kTurnSeconds, [this] { UpdateViewDialog(); });
+    _turning = After(kTurnSeconds, [this] {
+        UpdateViewDialog();
+        HideFrameStick();
+    });
 }
 
 void ConstructorDialog::UpdateArrows() {
     _buttonLeftConstructorItem->SetInteractable(_currentIndexItemInList > 0);
     _buttonRightConstructorItem->SetInteractable(_currentIndexItemInList + 1 < _constructorItems.size());
     _pageText->SetText(fmt::format("{}/{}", _currentIndexItemInList + 1, _constructorItems.size()));
+}
+
+void ConstructorDialog::HideFrameStick() const {
+    _dataStickPoints.at(static_cast<std::size_t>(CONSTRUCTOR_PART_TYPE::NONE))->GetNode().SetActive(false);
 }
 
 void ConstructorDialog::OffHologramPart() {

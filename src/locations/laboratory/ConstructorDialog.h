@@ -57,6 +57,8 @@ private:
     void TurnTo(std::size_t index);
     void UpdateArrows();
     void OffHologramPart();
+    /// The frame is always found, but has no slot of its own to show a stick in.
+    void HideFrameStick() const;
 
     /// These two are indexed by `CONSTRUCTOR_PART_TYPE`.
     std::vector<Ref<DataStickFly>> _dataStickPoints;

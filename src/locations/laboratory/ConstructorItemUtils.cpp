@@ -81,6 +81,7 @@ void ConstructorItemUtils::ClearProgress() {
     SavePartsToDB();
     for (const CONSTRUCTOR_ITEM_TYPE item : Items()) {
         SetItemState(item, CONSTRUCTOR_ITEM_STATE::CLOSED);
+        // The starts in memory are cleared with the saved ones, so that no old start outlives the reset.
         SetStartCollectCollection(item, 0);
     }
 }

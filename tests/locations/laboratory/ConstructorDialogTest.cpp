@@ -1,6 +1,7 @@
 #include "locations/laboratory/ConstructorDialog.h"
 
 #include "engine/render/Image.h"
+#include "engine/ui/Button.h"
 #include "locations/laboratory/BlueprintViews.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
 #include "locations/laboratory/HologramAddController.h"
@@ -81,6 +82,44 @@ TEST_F(ConstructorDialogTest, SticksBlinkIntoTheirSlotsAndOut) {
     EXPECT_NEAR(stick.LocalPosition().y, out, frame);
     RunFor(0.125f);
     EXPECT_NEAR(stick.LocalPosition().y, (seat + out) / 2, frame);
+}
+
+TEST_F(ConstructorDialogTest, BrowsingStopsAtBothEndsAndLeavesTheFrameWithoutAStick) {
+    FindParts(FIRST_COSTUME, 1);
+    auto& dialog = Open(FIRST_COSTUME);
+    const Node& blueprints = *dialog.GetNode().Find("blueprints");
+    const Node& sticks = *dialog.GetNode().Find("sticks");
+    const auto shown = [&] {
+        for (int item = 0; item < blueprints.ChildCount(); ++item) {
+            if (blueprints.Child(item).ActiveSelf()) return item;
+        }
+        return -1;
+    };
+    const auto usable = [&](std::string_view arrow) {
+        return dialog.GetNode().Find(arrow)->Require<Button>().Interactable();
+    };
+    RunFor(0.6f);
+    EXPECT_FALSE(sticks.Child(0).ActiveSelf());
+    EXPECT_TRUE(sticks.Child(1).ActiveSelf());
+    EXPECT_FALSE(usable("previous"));
+
+    Click(dialog, "next");
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(sticks.Child(0).ActiveSelf());
+    EXPECT_TRUE(usable("previous"));
+
+    for (int step = 0; step < 12; ++step) Click(dialog, "next");
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), blueprints.ChildCount() - 1);
+    EXPECT_FALSE(usable("next"));
+
+    for (int step = 0; step < 12; ++step) Click(dialog, "previous");
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(usable("previous"));
+    EXPECT_TRUE(usable("next"));
+    EXPECT_FALSE(sticks.Child(0).ActiveSelf());
 }
 
 TEST_F(ConstructorDialogTest, EachKindOfBlueprintGrantsItsItemOnce) {
