@@ -125,6 +125,8 @@ void FloorBuilderController::UpdateTimeADS() {
 void FloorBuilderController::EndConstruction() {
     _isActivTimer = false;
     _currentBuildingDome = nullptr;
+    // Robots still at tiles, when the glass opens before they are done, fly home rather than hang beside a floor
+    // that is no longer built.
     SendRobotsHome();
     MoveCableRight();
 
@@ -157,6 +159,10 @@ void FloorBuilderController::OnEnable() {
         if (IsState(BULDING)) InitializeFloors();
     });
     _currentPositionFloor = (IsComplete() ? GetLastFloor() : FloorInWork()).GetNode().Position();
+}
+
+void FloorBuilderController::OnDisable() {
+    Tweens::Kill(_cable);
 }
 
 void FloorBuilderController::Start() {
@@ -192,6 +198,7 @@ void FloorBuilderController::InitializeFloors() {
         floor->ActivSpriteFloor();
         floor->OffAllFloorObjects();
     }
+    // A complete tower has no use for the crane, which would otherwise stand idle over its roof.
     if (IsComplete()) return _crane->SetActive(false);
 
     PlaceCrane();
@@ -199,11 +206,13 @@ void FloorBuilderController::InitializeFloors() {
     _isActivTimer = IsState(BULDING);
     if (IsState(OPEN)) return GetLastFloor().ActiveButtonAddFloor(true, NextFloor());
 
-    if (IsState(WAITING_OPENING)) {
+    // Only a build that was already over is announced late; one that ends with the new dome says so itself.
+    const bool wasWaiting = IsState(WAITING_OPENING);
+    CreateBuildingDome();
+    if (wasWaiting) {
         After(kSignalDelay, SignalDire);
         Messenger::Broadcast(MessengerKeys::TOWNCITY_FLOOR_WAITING_CLICK_GLASS);
     }
-    CreateBuildingDome();
 }
 
 void FloorBuilderController::CreateBuildingDome() {

@@ -52,6 +52,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnPause(bool paused) override;
 

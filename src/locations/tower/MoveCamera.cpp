@@ -69,6 +69,7 @@ void MoveCamera::Follow(float delta) {
         return;
     }
     _travel += std::abs(delta);
+    // The finger's step is already in world units, so the view keeps under it at any frame rate.
     positionY = -delta * _speed;
 
     // A camera that is already out of bounds may only come back.

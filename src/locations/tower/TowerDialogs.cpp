@@ -143,6 +143,8 @@ void AddFloorDialog::ViewBonusPerBuyNewFloor() const {
     const int floor = NextFloor();
     const bool hasAmount = RewardController::GetRewardPerBuyNewFloor(floor).Count > 0;
     _rewardPerBuyNewFloorIcon->SetSprite(BonusIcon(floor));
+    // The amount reads as on the statistics dialog: a saving in energy is a minus, and the sales coefficient is no
+    // percentage.
     _rewardPerBuyNewFloorText->Bind([floor, hasAmount] {
         const std::string name = Translate(TowerRules::BonusName(floor));
         return hasAmount ? name + ": " + TowerRules::BonusAmount(floor) : name;
@@ -245,11 +247,15 @@ void TowerStatsDialog::ShowPage(bool totals) const {
 
 void UpgradeRobotDialog::BuyUpgradeDrons() {
     if (AreRobotsAtTopLevel()) return;
-    TasksUtils::AppendProgress(TASK_TYPE::UPGRADE_BUILDER_ROBOT, 1);
-    TasksUtils::BroadcastUpdate(TASK_TYPE::UPGRADE_BUILDER_ROBOT);
+    CountUpgrade();
     TowerUtils::UpgradeLevelRobots(1);
     Messenger::Broadcast(MessengerKeys::ROBOTS_LEVEL_UPGRADE);
     Messenger::Broadcast(MessengerKeys::MONEY_CHANGED_WITHOUT_ANIMATION);
+}
+
+void UpgradeRobotDialog::CountUpgrade() {
+    TasksUtils::AppendProgress(TASK_TYPE::UPGRADE_BUILDER_ROBOT, 1);
+    TasksUtils::BroadcastUpdate(TASK_TYPE::UPGRADE_BUILDER_ROBOT);
 }
 
 void UpgradeRobotDialog::Describe(Fields& fields) {
@@ -296,11 +302,13 @@ void UpgradeRobotDialog::UpgradeRobots() {
         FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(BuyUpgradeDrons, price, false);
         return Hide();
     }
+    CountUpgrade();
     GameUtils::DecreaseMoney(price);
-    BuyUpgradeDrons();
+    TowerUtils::UpgradeLevelRobots(1);
     UpgradeViewDialog();
     Instantiate(_upgradeEffect, &_iconRobot->GetNode());
     SendFirebaseEvent();
+    Messenger::Broadcast(MessengerKeys::ROBOTS_LEVEL_UPGRADE);
 }
 
 void UpgradeRobotDialog::SendFirebaseEvent() {

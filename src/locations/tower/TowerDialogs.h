@@ -105,6 +105,7 @@ private:
 
     void UpgradeViewDialog() const;
     void UpgradeRobots();
+    static void CountUpgrade();
     static void SendFirebaseEvent();
 
     Ref<Button> _btnBuy;
