@@ -48,6 +48,8 @@ void TasksController::Start() {
 }
 
 void TasksController::ShowNewTaskIfNeed() {
+    // Once every task is done the board closes instead of sliding back in: it has nothing left to show, and opened
+    // again it would only repeat the task that was just completed.
     const TASK_TYPE first = TasksUtils::GetFirstActiveTask();
     ShowTaskOnTaskBoard(first);
     if (first != TASK_TYPE::NONE) _uiCharacterPanel->Reopen();

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Context.h"
+#include "core/bus/Messenger.h"
+#include "core/bus/Signals.h"
 #include "core/social/GameServicesHandler.h"
+#include "engine/content/Localization.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "locations/mine/MineUtils.h"
+#include "progression/character/UICharacterPanel.h"
 #include "progression/tasks/AchievementsController.h"
 #include "progression/tasks/TaskWindow.h"
 #include "progression/tasks/TasksUtils.h"
@@ -13,6 +18,7 @@
 #include "state/wallet/GameUtils.h"
 #include "support/BusLog.h"
 #include "support/HubTest.h"
+#include "tutorials/progress/TutorialUtils.h"
 
 namespace ferrowind {
 namespace {
@@ -55,6 +61,43 @@ TEST_F(TaskClaimTest, ARowPaysEveryLevelWithNoHudToFlyToAndNoVipPrize) {
     EXPECT_EQ(GameUtils::GetDiamond(), diamonds);
     EXPECT_TRUE(row.GetNode().Find("completed")->Active());
     EXPECT_FALSE(row.GetNode().Find("claim")->Active());
+}
+
+TEST_F(TaskClaimTest, TheBoardWaitsForTheTutorialAndClosesOnceEveryTaskIsDone) {
+    const auto report = [](TASK_TYPE type) {
+        Messenger::Broadcast(MessengerKeys::TASK_UPDATE, Bundle().Set(BundleKeys::TASK_UPDATE, type));
+    };
+    auto& panel = Make<UICharacterPanel>(R"(<node template="hud/character_panel"/>)", &DialogPool());
+    const Label& text = Ref(panel.GetNode().Find("task_text"))->Require<Label>();
+    const Node& board = *Ref(panel.GetNode().Find("task_board"));
+    const float closed = Ref(panel.GetNode().Find("board_closed"))->LocalPosition().x;
+    const std::string firstTask = Localization::Translate(TasksUtils::GetTaskDescription(GET_PRODUCT_A));
+    RunFor(2);
+    const std::string idle = text.Text();
+
+    report(GET_PRODUCT_A);
+    EXPECT_EQ(text.Text(), idle);
+
+    TutorialUtils::SetStepTutor(TutorStep::FinishTutor);
+    GameUtils::SetTutorStatus(false);
+    report(OPEN_COSTUME);
+    report(NONE);
+    EXPECT_EQ(text.Text(), idle);
+    report(GET_PRODUCT_A);
+    EXPECT_EQ(text.Text(), firstTask);
+    Context::Instance->SignalBus.Fire<UpdateTaskTutorSignal>();
+    RunFor(2);
+    EXPECT_GT(board.LocalPosition().x, closed);
+
+    for (const Task& task : TasksUtils::GetTaskList()) {
+        while (task.IsTaskActive()) TasksUtils::CompleteTask(task.GetTaskType());
+    }
+    for (const MessengerKeys key : {MessengerKeys::TASK_UPDATE, MessengerKeys::TASKS_REWARD_GET}) {
+        RunFor(2);
+        key == MessengerKeys::TASK_UPDATE ? report(GET_MONEY) : Messenger::Broadcast(key);
+        RunFor(2);
+        EXPECT_FLOAT_EQ(board.LocalPosition().x, closed) << EnumName(key);
+    }
 }
 
 TEST_F(TaskClaimTest, TheListPutsClaimsFirstAndCompletedTasksLast) {
