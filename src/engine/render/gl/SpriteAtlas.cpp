@@ -16,7 +16,7 @@ namespace ferrowind {
 namespace {
 
 constexpr int kSide = SpritePixels::kLargestSide;
-/// At full size; a page at half size holds four times as much.
+/// A busy scene at half size fills one page by three fifths, and a dialog over it would crowd that page.
 constexpr int kFirstPages = 2;
 /// A frame that fills more of fresh pages than this would soon have them start afresh again.
 constexpr double kCrowdedShare = 0.75;
@@ -26,10 +26,6 @@ constexpr double kCrowdedShare = 0.75;
 int LevelsToSkip() {
     const Vec2 density = Screen::Viewport().Size() / kReferenceCanvasSize;
     return std::max(density.x, density.y) <= 1 ? 1 : 0;
-}
-
-int FirstPages(int skippedLevels) {
-    return std::max(1, kFirstPages >> (2 * skippedLevels));
 }
 
 }  // namespace
@@ -43,7 +39,7 @@ struct SpriteAtlas::Page {
 };
 
 SpriteAtlas::SpriteAtlas(int textureUnit) : _texture(textureUnit, GL_RGBA8, kSide), _skippedLevels(LevelsToSkip()) {
-    Reset(FirstPages(_skippedLevels));
+    Reset(kFirstPages);
 }
 
 SpriteAtlas::~SpriteAtlas() = default;
@@ -51,7 +47,7 @@ SpriteAtlas::~SpriteAtlas() = default;
 void SpriteAtlas::Prepare(const DrawList& list) {
     if (const int skipped = LevelsToSkip(); skipped != _skippedLevels) {
         _skippedLevels = skipped;
-        Reset(FirstPages(skipped));
+        Reset(kFirstPages);
     }
     if (AddMissing(list)) return;
     Reset(_texture.Pages());
