@@ -1,10 +1,17 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
 #include "machines/catalogue/MachineCatalogue.h"
+#include "platform/OffscreenView.h"
 #include "progression/daily/DailyRewardsDialog.h"
 #include "progression/events/EventUtils.h"
 #include "support/LateGame.h"
@@ -73,24 +80,46 @@ const HubDialog kDialogs[] = {
     {"MineUpgrade", "mine", [](auto& hub) { return hub.ShowMineUpgradeDialog(); }},
 };
 
-/// From the call to the first frame that shows the dialog with its content built and its texts laid out.
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// From the call to the first frame that shows the dialog with its content built and its texts laid out. Then, once,
+/// what the real renderer adds to that frame, when the dialog's sprites are new to it.
 void OpenDialog(benchmark::State& state, const HubDialog& dialog) {
     LateGame game;
     game.Enter(dialog.scene);
     Painter painter;
     const Ref hub = FerrowindDialogsContainer::InScene();
     if (!hub) return state.SkipWithError("the scene has no dialog hub");
+    // The process's first opening of the dialog, with its template, texts and glyphs new, happens in the first run.
+    static std::map<std::string_view, double> firstOpening;
     for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
         Dialog* opened = dialog.open(*hub);
         if (!opened) return state.SkipWithError("the hub opened nothing");
         game.Step();
         game.Step();
         benchmark::DoNotOptimize(painter.Paint().quads.data());
         state.PauseTiming();
-        opened->Hide();
+        if (!firstOpening.contains(dialog.name)) firstOpening[dialog.name] = MillisecondsSince(start);
+        // Some open another with them, as the rare chest does for the blueprint that it gives.
+        for (Dialog* open : Scene::FindAll<Dialog>()) open->Hide();
         game.Step();
         state.ResumeTiming();
     }
+
+    Screen::SetWindowSize(kReferenceCanvasSize);
+    OffscreenView view;
+    view.Draw();
+    dialog.open(*hub);
+    game.Step();
+    game.Step();
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    view.Draw();
+    state.counters["render_ms"] = MillisecondsSince(start);
+    state.counters["first_ms"] = firstOpening[dialog.name];
 }
 
 [[maybe_unused]] const bool registered = [] {

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -58,6 +59,7 @@ void LoadScene(benchmark::State& state, std::string_view scene) {
     view.Draw();
     Scene::Load(scene);
     game.Step();
+    glFinish();
     const auto start = std::chrono::steady_clock::now();
     view.Draw();
     state.counters["render_ms"] =

@@ -67,8 +67,9 @@ while read -r scene milliseconds rendering; do
     total=$(awk -v a="$milliseconds" -v b="$rendering" 'BEGIN { printf "%.2f", a + b }')
     echo "| Loading the $scene: $(printf %.2f "$milliseconds") ms to its first draw list, and $(printf %.2f "$rendering") ms of the renderer's first frame | $total ms | ≤ 100 ms | $(verdict '<=' 100 "$total") |"
 done < <(measure LoadScene)
-while read -r dialog milliseconds; do
-    echo "| Opening the dialog $dialog, to its first draw list | $(printf %.2f "$milliseconds") ms | ≤ 8 ms | $(verdict '<=' 8 "$milliseconds") |"
+while read -r dialog milliseconds first rendering; do
+    total=$(awk -v a="$first" -v b="$rendering" 'BEGIN { printf "%.2f", a + b }')
+    echo "| Opening the dialog $dialog: $(printf %.2f "$first") ms to the draw list that shows it the first time ($(printf %.2f "$milliseconds") ms later on), and $(printf %.2f "$rendering") ms of the renderer's first frame with it | $total ms | ≤ 8 ms | $(verdict '<=' 8 "$total") |"
 done < <(measure OpenDialog)
 
 # The real game, on the same save: its processor time over a while in view, and then hidden.
