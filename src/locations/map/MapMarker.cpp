@@ -49,8 +49,10 @@ void OpenIfCan(LOCATION_TYPE location) {
     };
     Context::SoundPlayer->PlaySound("click");
     if (GameUtils::GetDiamond() >= kUnlockPrice) {
+        // The location is open before the wallet's listeners hear of the payment.
+        MapUtils::LocationSimpleOpen(location, LOCATION_STATE::OPEN);
         GameUtils::DecreaseDiamond(kUnlockPrice);
-        open();
+        Messenger::Broadcast(MessengerKeys::LOCATION_STATE_CHANGED);
     } else {
         FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(open, kUnlockPrice, true);
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "locations/station/NuclearStationsController.h"
 #include "locations/station/Vehicles.h"
 #include "progression/roulette/AdsRoulette.h"
 #include "state/text/TextUtils.h"
@@ -99,6 +100,13 @@ void BlackMarketDialog::Hide() {
     if (_carController) _carController->RemoveProductInFirstCar(0);
     PlaySound::CommonClick();
     Dialog::Hide();
+}
+
+// The refuel dialog puts the buildings back as it starts to close; this one only once it is gone.
+void BlackMarketDialog::OnDisable() {
+    if (auto* station = Scene::Find<NuclearStationsController>()) {
+        station->OpenOrCloseNuclearDialog(NuclearStationsController::SELECTED_BUTTON::CLOSE_ALL);
+    }
 }
 
 void BlackMarketDialog::SetProductType(PRODUCT_TYPE type) {

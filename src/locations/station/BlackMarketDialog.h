@@ -21,6 +21,7 @@ public:
 
 private:
     void Start() override;
+    void OnDisable() override;
     void DescribeFooter(Fields& fields);
 
     void ChoiseValueProduct();

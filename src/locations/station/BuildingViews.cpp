@@ -137,6 +137,7 @@ void NuclearEngineMove::Start() {
         const auto& [firstY, firstSeconds, secondSeconds] = kPistons[index];
         Node& piston = *_pistols[index];
         const float secondY = kPistonTop - firstY;
+        // Each piston begins where its stroke ends, so that the loop runs round without a jump or a halt.
         piston.SetLocalPosition({piston.LocalPosition().x, secondY});
         Sequence(this)
             .Append(Tweens::LocalMoveY(piston, firstY, firstSeconds).SetEase(Ease::Linear))

@@ -9,8 +9,10 @@
 #include "core/config/Constants.h"
 #include "engine/base/Numbers.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "locations/station/NuclearStationsController.h"
 #include "locations/station/ProductSlidersController.h"
 #include "machines/catalogue/MachineUtils.h"
 #include "progression/roulette/AdsRoulette.h"
@@ -122,6 +124,10 @@ void NuclearStationsDialog::Hide() {
     if (!Visible()) return;
     Context::Instance->SignalBus.Fire<CloseNuclearStationDialogSignal>();
     PlaySound::CommonClick();
+    // The scene's buildings take their usual order as the dialog starts to close, not once it is gone.
+    if (auto* station = Scene::Find<NuclearStationsController>()) {
+        station->OpenOrCloseNuclearDialog(NuclearStationsController::SELECTED_BUTTON::CLOSE_ALL);
+    }
     Dialog::Hide();
 }
 

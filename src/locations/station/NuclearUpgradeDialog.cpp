@@ -26,6 +26,7 @@ const ComponentTypes<NuclearUpgradeDialog> kTypes;
 /// Only a figure in the header: the storage has no last level.
 constexpr int kShownMaxLevel = 50;
 
+/// The unit follows the language, so that it reads "lvl" in English and is not left in English elsewhere.
 void ShowLevel(Label& label, int level) {
     label.Bind([level] { return fmt::format("{} {}", level, Localization::Translate("LVL")); });
 }
@@ -105,6 +106,14 @@ void NuclearUpgradeDialog::BuyUpgradeNuclearStation(BUILDING_PARENT parent, BUIL
         if (row->GetBuildingType() == type) row->ShowNextOffer(parent, type);
     }
     if (parent != BUILDING_PARENT::NONE) UpdateViewDialog();
+}
+
+void NuclearUpgradeDialog::BuyUpgradeStorage(double price) {
+    if (GameUtils::GetMoney() < price) return;
+    GameUtils::DecreaseMoney(price);
+    EnergyUtils::IncreaseLVLEnergyStorage(1);
+    EnergyUtils::RefreshMaxEnergy();
+    UpdateViewDialog();
 }
 
 void NuclearUpgradeDialog::Celebrate(const Node& button) {

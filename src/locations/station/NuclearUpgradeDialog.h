@@ -19,6 +19,8 @@ public:
 
     /// Records a building that has been paid for, and moves its row on.
     void BuyUpgradeNuclearStation(BUILDING_PARENT parent, BUILDING_TYPE type);
+    /// Takes the price of the storage's next level and raises it, when the money is there.
+    void BuyUpgradeStorage(double price);
     /// Refreshes the header and the order of the rows.
     void UpdateViewDialog();
     /// Marks a purchase with a burst over its button.

@@ -4,9 +4,7 @@
 #include "core/ads/AdsChecker.h"
 #include "core/ads/AdsHelper.h"
 #include "core/bus/Messenger.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
-#include "locations/station/NuclearStationsController.h"
 #include "progression/roulette/AdsRoulette.h"
 #include "state/wallet/GameUtils.h"
 #include "ui/hud/ButtonsViewController.h"
@@ -26,12 +24,6 @@ void TradeDialog::Describe(Fields& fields) {
 
 void TradeDialog::OnEnable() {
     Messenger::AddListener(MessengerKeys::CLOSE_DIALOG, WhileEnabled(), [this] { Hide(); });
-}
-
-void TradeDialog::OnDisable() {
-    if (auto* station = Scene::Find<NuclearStationsController>()) {
-        station->OpenOrCloseNuclearDialog(NuclearStationsController::SELECTED_BUTTON::CLOSE_ALL);
-    }
 }
 
 void TradeDialog::Start() {

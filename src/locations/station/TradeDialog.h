@@ -21,7 +21,6 @@ protected:
     explicit TradeDialog(const TradeMemory& memory) : _memory(memory) {}
 
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     bool OpensWithRoulette() const { return _memory.OpenedBefore() && _memory.OffersRoulette(); }

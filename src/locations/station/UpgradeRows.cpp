@@ -32,10 +32,8 @@ void AnnounceNewMaximum() {
     Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
 }
 
-void RaiseStorage() {
-    CountUpgrade();
-    EnergyUtils::IncreaseLVLEnergyStorage(1);
-    AnnounceNewMaximum();
+void AnnounceStorage() {
+    Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
     Messenger::Broadcast(MessengerKeys::NUCLEAR_STATION_UPGRADE);
 }
 
@@ -87,7 +85,6 @@ void UpgradeRow::BuyUpgrade() {
         dialog->Hide();
         return;
     }
-    GameUtils::DecreaseMoney(Price());
     dialog->Celebrate(_buyUpgrade->GetNode());
     Deliver(*dialog);
 }
@@ -124,6 +121,7 @@ void UpgradeNuclearSegment::ShowNextOffer(BUILDING_PARENT parent, BUILDING_TYPE 
 }
 
 void UpgradeNuclearSegment::UpdateView(std::string_view stageText) {
+    _backgroundGrey->SetActive(false);
     _iconUpgrade->SetSprite(_buildingsSetup->GetSpriteBuilding(_currentBuildingType));
     _countUpgrade->SetText(stageText);
     ShowBonus(*_upgradeEnergyText, BuildingUtils::GetBuildingVolume(_currentBuildingType), "KW");
@@ -144,6 +142,7 @@ void UpgradeNuclearSegment::BuyAll() {
 }
 
 void UpgradeNuclearSegment::Deliver(NuclearUpgradeDialog& dialog) {
+    GameUtils::DecreaseMoney(Price());
     CountUpgrade();
     dialog.BuyUpgradeNuclearStation(_currentBuildingParent, _currentBuildingType);
     SendFirebaseEvent();
@@ -190,13 +189,19 @@ void UpgradeStorage::UpdateView() {
 }
 
 void UpgradeStorage::Deliver(NuclearUpgradeDialog& dialog) {
-    RaiseStorage();
-    dialog.UpdateViewDialog();
+    CountUpgrade();
+    dialog.BuyUpgradeStorage(Price());
     UpdateView();
+    AnnounceStorage();
 }
 
 Action UpgradeStorage::BuyUpgradeNuclear() const {
-    return RaiseStorage;
+    return [] {
+        CountUpgrade();
+        EnergyUtils::IncreaseLVLEnergyStorage(1);
+        EnergyUtils::RefreshMaxEnergy();
+        AnnounceStorage();
+    };
 }
 
 }  // namespace ferrowind

@@ -76,6 +76,7 @@ void WhiteCar::DriveSecondCar(Vec2 target, Vec2 targetTwo, float percent, Action
         onArrival();
         GetNode().Destroy();
     };
+    // The wheels turn on both legs, the second as well: a truck that slid along on still wheels would look wrong.
     const auto setOff = [this] {
         _smokeInWheel->Play();
         TurnWheels(_wheelsCar, kWheelSeconds);

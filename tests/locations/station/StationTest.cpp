@@ -5,11 +5,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "locations/station/RecyclePanel.h"
 #include "locations/station/Trades.h"
+#include "locations/station/UpgradeRows.h"
 #include "locations/station/Vehicles.h"
 #include "progression/tasks/TasksUtils.h"
 #include "state/energy/EnergyUtils.h"
 #include "state/wallet/GameUtils.h"
+#include "support/BusLog.h"
 #include "support/HubTest.h"
+#include "ui/no_money/NoMoneyDialog.h"
 
 namespace ferrowind {
 namespace {
@@ -78,6 +81,22 @@ TEST_F(StationTest, ABuildingAppearsWhenItsPurchaseClosesTheDialog) {
     EXPECT_EQ(sprite.Alpha(), 1);
     EXPECT_EQ(GameUtils::GetMoney(), 0);
     EXPECT_EQ(EnergyUtils::GetMaxEnergy(), 16'000);
+}
+
+TEST_F(StationTest, AStorageLevelIsPaidOnceAndAnnouncedAfterTheNewMaximum) {
+    GameUtils::SetMoney(20'000'000);
+    const BusLog log{MessengerKeys::PRODUCT_CHANGED, MessengerKeys::NUCLEAR_STATION_UPGRADE};
+    const Ref dialog = Hub().ShowNuclearUpgradeDialog();
+    Click(dialog->GetNode().Find("storage")->Require<UpgradeStorage>(), "buy");
+    EXPECT_EQ(EnergyUtils::GetLVLEnergyStorage(), 2);
+    EXPECT_EQ(GameUtils::GetMoney(), 0);
+    EXPECT_EQ(EnergyUtils::GetMaxEnergy(), 1'015'000);
+    EXPECT_EQ(log.Heard(), (std::vector{MessengerKeys::PRODUCT_CHANGED, MessengerKeys::NUCLEAR_STATION_UPGRADE}));
+
+    Click(dialog->GetNode().Find("storage")->Require<UpgradeStorage>(), "buy");
+    EXPECT_EQ(EnergyUtils::GetLVLEnergyStorage(), 2);
+    EXPECT_TRUE(Scene::Find<NoMoneyDialog>());
+    EXPECT_TRUE(!dialog || !dialog->Visible());
 }
 
 TEST_F(StationTest, TheWarehouseSquashesOnlyAfterAStorageUpgrade) {
