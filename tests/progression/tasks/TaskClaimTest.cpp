@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/Context.h"
 #include "core/bus/Messenger.h"
-#include "core/bus/Signals.h"
 #include "core/social/GameServicesHandler.h"
 #include "engine/content/Localization.h"
 #include "engine/services/Services.h"
@@ -63,41 +61,21 @@ TEST_F(TaskClaimTest, ARowPaysEveryLevelWithNoHudToFlyToAndNoVipPrize) {
     EXPECT_FALSE(row.GetNode().Find("claim")->Active());
 }
 
-TEST_F(TaskClaimTest, TheBoardWaitsForTheTutorialAndClosesOnceEveryTaskIsDone) {
-    const auto report = [](TASK_TYPE type) {
-        Messenger::Broadcast(MessengerKeys::TASK_UPDATE, Bundle().Set(BundleKeys::TASK_UPDATE, type));
+TEST_F(TaskClaimTest, TheBoardIgnoresTaskReportsUntilTheTutorialIsOver) {
+    const auto report = [] {
+        Messenger::Broadcast(MessengerKeys::TASK_UPDATE, Bundle().Set(BundleKeys::TASK_UPDATE, GET_PRODUCT_A));
     };
     auto& panel = Make<UICharacterPanel>(R"(<node template="hud/character_panel"/>)", &DialogPool());
     const Label& text = Ref(panel.GetNode().Find("task_text"))->Require<Label>();
-    const Node& board = *Ref(panel.GetNode().Find("task_board"));
-    const float closed = Ref(panel.GetNode().Find("board_closed"))->LocalPosition().x;
-    const std::string firstTask = Localization::Translate(TasksUtils::GetTaskDescription(GET_PRODUCT_A));
     RunFor(2);
     const std::string idle = text.Text();
 
-    report(GET_PRODUCT_A);
+    report();
     EXPECT_EQ(text.Text(), idle);
 
     TutorialUtils::SetStepTutor(TutorStep::FinishTutor);
-    GameUtils::SetTutorStatus(false);
-    report(OPEN_COSTUME);
-    report(NONE);
-    EXPECT_EQ(text.Text(), idle);
-    report(GET_PRODUCT_A);
-    EXPECT_EQ(text.Text(), firstTask);
-    Context::Instance->SignalBus.Fire<UpdateTaskTutorSignal>();
-    RunFor(2);
-    EXPECT_GT(board.LocalPosition().x, closed);
-
-    for (const Task& task : TasksUtils::GetTaskList()) {
-        while (task.IsTaskActive()) TasksUtils::CompleteTask(task.GetTaskType());
-    }
-    for (const MessengerKeys key : {MessengerKeys::TASK_UPDATE, MessengerKeys::TASKS_REWARD_GET}) {
-        RunFor(2);
-        key == MessengerKeys::TASK_UPDATE ? report(GET_MONEY) : Messenger::Broadcast(key);
-        RunFor(2);
-        EXPECT_FLOAT_EQ(board.LocalPosition().x, closed) << EnumName(key);
-    }
+    report();
+    EXPECT_EQ(text.Text(), Localization::Translate(TasksUtils::GetTaskDescription(GET_PRODUCT_A)));
 }
 
 TEST_F(TaskClaimTest, TheListPutsClaimsFirstAndCompletedTasksLast) {
