@@ -42,9 +42,9 @@ echo "|---|---|---|---|"
 "$build/first_frames" 1 "$build/bare_window" -- "$build/first_frame" "$work/save" >/dev/null 2>&1
 read -r _ bare_ms bare_least bare_most bare_mb _ game_ms game_least game_most game_mb < <(
     "$build/first_frames" "$launches" "$build/bare_window" -- "$build/first_frame" "$work/save" 2>/dev/null | tr '\n' ' '; echo)
-ratio=$(awk -v a="$game_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }')
+ratio=$(awk -v a="$game_ms" -v b="$bare_ms" 'BEGIN { printf "%.4f", a / b }')
 extra=$(awk -v a="$game_mb" -v b="$bare_mb" 'BEGIN { printf "%.1f", a - b }')
-echo "| Launch to the first frame of the desert (median of $launches; least–most) | ${game_ms} ms (${game_least}–${game_most}); a bare window ${bare_ms} ms (${bare_least}–${bare_most}): ${ratio}× | ≤ 2× | $(verdict '<=' 2 "$ratio") |"
+echo "| Launch to the first frame of the desert (median of $launches; least–most) | ${game_ms} ms (${game_least}–${game_most}); a bare window ${bare_ms} ms (${bare_least}–${bare_most}): $(printf %.2f "$ratio")× | ≤ 2× | $(verdict '<=' 2 "$ratio") |"
 echo "| Peak memory at that frame | ${game_mb} MB; a bare window ${bare_mb} MB: +${extra} MB | ≤ +100 MB | $(verdict '<=' 100 "$extra") |"
 
 # Medians of three repetitions, in milliseconds. Prints "NAME VALUE [COUNTERS...]" a line.
