@@ -7,6 +7,7 @@
 #include "core/ads/AdsHelper.h"
 #include "core/audio/PlaySound.h"
 #include "core/bus/Messenger.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +26,7 @@ const ComponentTypes<MineToolCreator, TakeToolButton, ButtonMine> kTypes;
 constexpr float kBarSteps = 10;
 constexpr float kFillPerStep = 0.1f;
 constexpr float kStepWidth = 0.17f;
+// The three plants share one window, so their shutters share one travel: closed at 0, open at this height.
 constexpr float kOpenDoorHeight = 0.8f;
 constexpr float kDoorSeconds = 1;
 constexpr float kFlightSeconds = 1;
@@ -112,7 +114,8 @@ void MineToolCreator::StartCreateTool() {
 
 Routine MineToolCreator::MoveSlider() {
     while (sliderFillingNormolized <= 1) {
-        co_await Seconds(static_cast<float>(static_cast<double>(BatchTime()) / kTicksPerSecond) * kFillPerStep);
+        // A tenth of the batch time counted in whole seconds.
+        co_await Seconds(static_cast<float>(BatchTime() / kTicksPerSecond) * kFillPerStep);
         sliderFillingNormolized += kFillPerStep;
         UpdateViewSlider();
     }
@@ -172,7 +175,10 @@ void ButtonMine::OnPointerDown(const PointerEvent& event) {
 
 void ButtonMine::OnPointerClick(const PointerEvent&) {
     if (_mineButtonType != MINE_BUTTON_TYPE::ADS_BUTTON) return;
-    WatchAndGetEquipment(_mineToolType, ToolPlant::Making(_mineToolType).videoPlace);
+    // A button set up for no tool only says so; it must not take the scene down.
+    const ToolPlant* plant = ToolPlant::Find(_mineToolType);
+    if (!plant) return Log::Error("<color=red>_mineToolType NOT INITIALIZED</color>");
+    WatchAndGetEquipment(_mineToolType, plant->videoPlace);
 }
 
 void ButtonMine::WatchAndGetEquipment(MineGameToolType tool, VideoPlace place) {

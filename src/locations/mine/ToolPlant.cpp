@@ -21,9 +21,14 @@ constexpr ToolPlant kPlants[] = {
 
 }  // namespace
 
-const ToolPlant& ToolPlant::Making(MineGameToolType tool) {
+const ToolPlant* ToolPlant::Find(MineGameToolType tool) {
     const auto* plant = std::ranges::find(kPlants, tool, &ToolPlant::tool);
-    if (plant == std::end(kPlants)) throw std::invalid_argument("<color=red>_mineToolType NOT INITIALIZED</color>");
+    return plant == std::end(kPlants) ? nullptr : plant;
+}
+
+const ToolPlant& ToolPlant::Making(MineGameToolType tool) {
+    const ToolPlant* plant = Find(tool);
+    if (!plant) throw std::invalid_argument("<color=red>_mineToolType NOT INITIALIZED</color>");
     return *plant;
 }
 

@@ -20,6 +20,8 @@ struct ToolPlant {
 
     /// Throws for a tool that no plant makes.
     static const ToolPlant& Making(MineGameToolType tool);
+    /// None for a tool that no plant makes.
+    static const ToolPlant* Find(MineGameToolType tool);
 };
 
 }  // namespace ferrowind

@@ -247,7 +247,7 @@ void MineGameController::Descend() {
     _board->RowUp();
     const std::int64_t depth = SaturatingAdd(MineUtils::GetBestScore(), std::int64_t{1});
     MineUtils::SetBestScore(depth);
-    AnalyticsUtils::SendEvent(FirebaseEvents::MineDepthLvlUp, {{EventParameters::Lvl, depth}});
+    AnalyticsUtils::SendEvent(FirebaseEvents::MineDepthLvlUp, {{EventParameters::Lvl, std::to_string(depth)}});
     const auto metres = static_cast<double>(depth);
     _mineDepthText->Bind([metres] { return InMetres(TextUtils::FormatShort(metres)); });
     Tweens::PunchScale(_mineDepthText->GetNode(), kDepthPunch, kDepthPunchSeconds);

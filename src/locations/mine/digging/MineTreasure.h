@@ -19,7 +19,7 @@ public:
 
     /// From here on the prize is owed to the player.
     void Setup(GroundType ground);
-    /// Does nothing for a prize that is already flying.
+    /// Does nothing for a prize that is already flying, so passing the cart's mouth cannot start a second flight.
     void MovePrize();
     /// Lowers it to just under its parent.
     void DropDown();
