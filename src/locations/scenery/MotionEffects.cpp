@@ -13,6 +13,8 @@
 namespace ferrowind {
 namespace {
 
+// The swings ease in and out smoothly. The engine's flash ease doubles back halfway through a leg, which on a slow
+// drift or a pipe rib reads as a stutter, so it is not used here.
 constexpr Ease kSwingEase = Ease::InOutQuad;
 
 /// The equal of `to` that is at most half a turn from the node's angle.
@@ -67,6 +69,7 @@ public:
     }
 
 private:
+    // The cog keeps the turn it has about the vertical axis: a mirrored cog stays mirrored.
     void Start() override { Spin(_angleX, GetNode().Turn(), IsReversed ? _degrees : -_degrees); }
 
     float _degrees = 25;

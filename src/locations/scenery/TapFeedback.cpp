@@ -32,7 +32,7 @@ private:
     void Update() override {
         const TouchState& touch = Input::Touch();
         if (touch.began) StartRoutine(BeginStroke());
-        if (touch.pressed && (TrailEnabled() || touch.delta != Vec2{})) SetNewPosition();
+        if (touch.pressed && TrailEnabled()) SetNewPosition();
     }
 
     /// The trail is off while it jumps to the finger, or it would streak from where the last stroke ended.

@@ -88,7 +88,10 @@ void EventSceneBtn::SetUpInOcean() {
 
 void EventSceneBtn::SetUpElsewhere() {
     FirstStartAsteroidsEventAction();
-    Every(0, 1, [this] { _countDownTimer->SetText(EventSchedule::TimeLeftText(_gameEventType)); });
+    // A button that now closes its event has no time left to count.
+    if (!isWaitingToGetReward) {
+        Every(0, 1, [this] { _countDownTimer->SetText(EventSchedule::TimeLeftText(_gameEventType)); });
+    }
     Require<Button>().OnClick.Add(this, [this] {
         _gameEventType == GAME_EVENT_TYPE::OCEAN ? OnClickBtnOceanScene() : OnClickBtnAsteroidScene();
     });

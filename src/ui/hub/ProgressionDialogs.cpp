@@ -1,4 +1,7 @@
+#include <stdexcept>
+
 #include "core/analytics/AnalyticsVocabulary.h"
+#include "engine/base/Log.h"
 #include "progression/character/LvlDialogUpgrade.h"
 #include "progression/chests/OpenChestDialog.h"
 #include "progression/daily/DailyRewardsDialog.h"
@@ -53,7 +56,13 @@ Dialog* FerrowindDialogsContainer::ShowDialogOfferEventsProduct() {
 Dialog* FerrowindDialogsContainer::ShowStartGameEventDialog(GAME_EVENT_TYPE gameEventType) {
     if (EventUtils::IsShown(gameEventType)) return nullptr;
     auto* dialog = Open<StartGameEventDialog>(_startGameEventDialog);
-    dialog->Setup(gameEventType);
+    try {
+        dialog->Setup(gameEventType);
+    } catch (const std::invalid_argument& error) {
+        // Without a row for the event the popup stays up blank, and is offered again next time.
+        Log::Error("{}", error.what());
+        return dialog;
+    }
     EventUtils::MarkShown(gameEventType);
     return dialog;
 }

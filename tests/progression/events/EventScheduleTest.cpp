@@ -1,6 +1,7 @@
 #include "progression/events/EventSchedule.h"
 
 #include "core/config/GameRemoteConfig.h"
+#include "engine/base/Log.h"
 #include "engine/content/Setup.h"
 #include "locations/mine/MineUtils.h"
 #include "progression/events/DialogMachineUpgradesTasks.h"
@@ -93,6 +94,15 @@ TEST_F(EventScheduleTest, EachEventHasAPopupThatShowsOnceAndClosesADayAfterTheEn
     EventUtils::SetAsNonShown(OCEAN);
     EXPECT_FALSE(EventUtils::IsShown(OCEAN));
     EXPECT_THROW(ferrowind::Setup<GameEventConfig>::Get().Get(NONE), std::invalid_argument);
+
+    // An event with no row in the table leaves the popup up and unmarked, rather than ending the game.
+    std::string logged;
+    const Log::ErrorWatch missingRow([&logged](const std::string& message) { logged = message; });
+    const Ref<Dialog> blank = Hub().ShowStartGameEventDialog(NONE);
+    Step();
+    EXPECT_TRUE(blank);
+    EXPECT_EQ(logged, "Can not get configuration with type:[NONE]");
+    EXPECT_FALSE(EventUtils::IsShown(NONE));
 }
 
 TEST_F(EventScheduleTest, TheLadderPaysEveryKindOfStock) {
