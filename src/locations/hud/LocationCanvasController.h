@@ -15,13 +15,14 @@ class Image;
 class Label;
 
 /// The HUD of a location scene, and the scene's point of arrival: it records the location, runs the stores' checks,
-/// decides which buttons the player has earned, and starts the change to the next scene.
+/// decides which buttons the player has earned, and starts the change to the next scene. Tweens belong to the nodes
+/// that they move and end with the scene, so leaving it kills none of those that outlive it.
 class LocationCanvasController final : public Component {
 public:
     /// The seconds for which an event scene's machines catch up, as of the last arrival in one.
     static inline double secondsOfIncame = 0;
 
-    /// Whole seconds away, from 0 to an hour. A `lastStay` of 0 means never.
+    /// Whole seconds away, from 0 to an hour. A `lastStay` of 0 means never, and a clock set back counts as no time.
     static double CatchUpSeconds(Ticks lastStay, Ticks now);
 
     void Describe(Fields& fields) override;

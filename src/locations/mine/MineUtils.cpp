@@ -53,6 +53,8 @@ void MineUtils::Initialize() {
     _bestScoreInMine = Context::DataHelper->GetLong(STR_BEST_SCORE_IN_MINE);
 }
 
+// The tables in memory are cleared along with the save: were they left as they stand, the next tool or level gained
+// before a restart would write the old stock back over the cleared record.
 void MineUtils::ClearProgress() {
     for (const MineGameToolType tool : EnumValues<MineGameToolType>()) {
         SaveCountTools(tool, 0);

@@ -69,10 +69,13 @@ TEST_F(LocationCanvasTest, EachRetentionMarkIsSentOnceWhenItsDayHasPassed) {
 
 TEST_F(LocationCanvasTest, TheCameraFitsEachShapeOfScreen) {
     for (const auto& [aspect, desert, elsewhere] : {std::tuple{1.8f, 0.5f, 0.5f},
+                                                    {1.67f, 0.55f, 0.55f},
                                                     {1.61f, 0.62f, 0.62f},
                                                     {1.53f, 0.6f, 0.6f},
                                                     {1.52f, 0.65f, 0.6f},
-                                                    {1.4f, 0.7f, 0.65f}}) {
+                                                    {1.45f, 0.65f, 0.6f},
+                                                    {1.4f, 0.7f, 0.65f},
+                                                    {1.39f, 0.75f, 0.65f}}) {
         EXPECT_EQ(CamResizer::WidthFactor(aspect, true), desert) << aspect;
         EXPECT_EQ(CamResizer::WidthFactor(aspect, false), elsewhere) << aspect;
     }
