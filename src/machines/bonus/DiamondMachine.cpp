@@ -73,6 +73,7 @@ void DiamondMachine::CheckWorkDiamondMachine() {
         BonusesUtils::SetBonusesDiamond(1);
         BonusesUtils::ResetIterations();
     }
+    // The idle view is cheap, so it is drawn every second too: it then also follows diamonds credited elsewhere.
     UpdateView();
 }
 

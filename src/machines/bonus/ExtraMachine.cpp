@@ -70,8 +70,9 @@ void ExtraMachine::ExtraMachineChangedHandler() {
 }
 
 void ExtraMachine::SetActiv(bool value) {
-    Context::SoundPlayer->PlaySound("activation_equipment");
+    Context::SoundPlayer->PlaySound("activation_equipment", MasterMixerGroup::SFX);
     Tweens::LocalMoveY(*_graphic, value ? 0 : _deactivatedPosition.y, kRiseSeconds);
+    // The button rides on the rising graphic, so its lift is measured against the graphic, not the world.
     Tweens::LocalMoveY(*_button, _buttonInitialPosition.y + (value ? kButtonRise : 0), kButtonSeconds);
     _animator->SetEnabled(value);
     for (Component* rib : _littlePipeRibs) rib->SetEnabled(value);

@@ -114,6 +114,7 @@ void SettingsDialog::Start() {
                                        kTiledMachineSlider);
     _machine_slider_type_toggle->OnValueChanged.Add(this, MachineTiledSliderActivate);
     _notificationToggle->SetChecked(NotificationSwitch::IsOn());
+    // The language names itself ("Русский") rather than showing its code, and follows every switch by itself.
     _languageName->SetTerm("LANGUAGE_OWN_NAME");
     WireVolumes();
     WireButtons();
