@@ -19,7 +19,8 @@ inline const Bundle EMPTY_BUNDLE;
 void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastHandler callback);
 void AddListener(MessengerKeys eventType, Lifetime owner, BroadcastBundleHandler callback);
 
-/// Removes the owner's handlers of both kinds, if it has any.
+/// Removes the owner's handlers of both kinds, if it has any. Handlers cannot be compared with each other, so the
+/// owner is what names them: one call drops every handler that it added under the key.
 void RemoveListener(MessengerKeys eventType, Lifetime owner);
 
 /// Runs the key's plain handlers and then its bundle handlers, each kind in the order added. An error in a handler

@@ -14,6 +14,7 @@ public:
     /// scene is `kUnowned` and captures values. Throws for a delay that is not a number or leaves the calendar.
     void Invoke(Lifetime owner, float delayInSeconds, Action action);
 
+    /// Actions cannot be compared with each other, so a pending action is known by its owner.
     bool Contains(Lifetime owner) const;
 
     /// Removes the owner's earliest action, if it has one.

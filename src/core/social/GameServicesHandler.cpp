@@ -36,6 +36,8 @@ void GameServicesHandler::SignOut() {
 void GameServicesHandler::OnAuthStatusChange(GameServices::AuthStatus status, const Error& error) {
     if (error) {
         Loggined = false;
+        // A warning, not an error: where the platform has no game services every sign-in ends here, and that is
+        // the normal state of such a build rather than a fault of the game.
         return Log::Warning("Failed login with error : {}", *error);
     }
     if (status == GameServices::AuthStatus::Authenticated) {
