@@ -1,7 +1,7 @@
 // Usage: soak [HOURS]
 // Plays the late game for that many simulated hours (8 by default) at 60 frames a second, as fast as it can. Each hour
 // it tours every scene for a few seconds and spends the rest in the desert, then writes the hour and the resident
-// memory and the heap in use, in megabytes, measured in the desert.
+// memory and the heap in use, in megabytes, measured in the desert once the save has been written.
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "core/Context.h"
+#include "core/save/DataHelper.h"
 #include "support/LateGame.h"
 
 namespace {
@@ -26,7 +28,10 @@ double ResidentMegabytes() {
     return 0;
 }
 
+/// The writer wakes once a real second, and this loop plays minutes of game in that time, so the commands queued
+/// since its last pass would swing the heap by megabytes; they are written first, as a pause would.
 double HeapMegabytes() {
+    ferrowind::Context::DataHelper->OnPause();
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }
 
