@@ -28,13 +28,14 @@ struct MarkerRule {
 };
 
 using enum MessengerKeys;
+using Handler = NotificationHandler;
 
 // clang-format off
 constexpr MarkerRule kRules[] = {
-    {NotificationMarker::COSTUME,         "NOTIFICATION_COSTUME_CHANGED", NOTIFICATION_COSTUME_ON,         NOTIFICATION_COSTUME_OFF,         0.5f, true},
-    {NotificationMarker::TASK,            "NOTIFICATION_TASK_CHANGED",    NOTIFICATION_TASK_ON,            NOTIFICATION_TASK_OFF,            0.5f, true},
-    {NotificationMarker::FREE_DIAMONDS,   "NOTIFICATION_FREE_DIAMOND",    NOTIFICATION_FREE_DIAMOND_ON,    NOTIFICATION_FREE_DIAMOND_OFF,    200,  false},
-    {NotificationMarker::FIRST_BUY_CHEST, "NOTIFICATION_FIRST_BUY_CHEST", NOTIFICATION_FIRST_BUY_CHEST_ON, NOTIFICATION_FIRST_BUY_CHEST_OFF, 200,  false},
+    {NotificationMarker::COSTUME,         Handler::STR_NOTIFICATION_COSTUME,         NOTIFICATION_COSTUME_ON,         NOTIFICATION_COSTUME_OFF,         0.5f, true},
+    {NotificationMarker::TASK,            Handler::STR_NOTIFICATION_TASK,            NOTIFICATION_TASK_ON,            NOTIFICATION_TASK_OFF,            0.5f, true},
+    {NotificationMarker::FREE_DIAMONDS,   Handler::STR_NOTIFICATION_FREE_DIAMOND,    NOTIFICATION_FREE_DIAMOND_ON,    NOTIFICATION_FREE_DIAMOND_OFF,    200,  false},
+    {NotificationMarker::FIRST_BUY_CHEST, Handler::STR_NOTIFICATION_FIRST_BUY_CHEST, NOTIFICATION_FIRST_BUY_CHEST_ON, NOTIFICATION_FIRST_BUY_CHEST_OFF, 200,  false},
 };
 // clang-format on
 

@@ -16,6 +16,12 @@ NAMED_ENUM(NotificationMarkerState, SHOW = 0, HIDE = 1)
 /// HUD keeps one of each marker enabled.
 class NotificationHandler final : public Component {
 public:
+    /// The saved flags: 1 while the marker is pending, 0 or never written when nothing is.
+    static constexpr char STR_NOTIFICATION_COSTUME[] = "NOTIFICATION_COSTUME_CHANGED";
+    static constexpr char STR_NOTIFICATION_TASK[] = "NOTIFICATION_TASK_CHANGED";
+    static constexpr char STR_NOTIFICATION_FREE_DIAMOND[] = "NOTIFICATION_FREE_DIAMOND";
+    static constexpr char STR_NOTIFICATION_FIRST_BUY_CHEST[] = "NOTIFICATION_FIRST_BUY_CHEST";
+
     void Describe(Fields& fields) override;
 
     NotificationMarker Marker() const { return _notificationMarker; }
