@@ -1,35 +1,18 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/content/Setup.h"
-#include "engine/render/Sprite.h"
 #include "locations/mine/MineTypes.h"
 #include "state/setups/SetupLookup.h"
 
 namespace ferrowind {
 
 /// The picture of each digging tool.
-struct MineToolsSetup {
+struct MineToolsSetup : SpriteSetup<MineGameToolType, "_mineTools", "ToolType", "SpriteTool"> {
     static constexpr std::string_view kFile = "mine_tools";
 
-    struct MineTools {
-        MineGameToolType ToolType{};
-        Sprite SpriteTool;
+    using MineTools = Row;
 
-        void Describe(Fields& fields) {
-            fields.Required("ToolType", ToolType);
-            fields.Required("SpriteTool", SpriteTool);
-        }
-    };
-
-    void Describe(Fields& fields) { fields.Required("_mineTools", _mineTools); }
-
-    Sprite GetToolSprite(MineGameToolType type) const {
-        return FindSetupRow(_mineTools, &MineTools::ToolType, type).SpriteTool;
-    }
-
-    std::vector<MineTools> _mineTools;
+    Sprite GetToolSprite(MineGameToolType type) const { return Find(type); }
 };
 
 }  // namespace ferrowind
