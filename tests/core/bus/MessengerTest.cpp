@@ -1,6 +1,12 @@
 #include "core/bus/Messenger.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/base/Strings.h"
 
 namespace ferrowind {
 namespace {
@@ -58,6 +64,28 @@ TEST_F(MessengerTest, TheTwoTowerKeysAreOneChannel) {
     Messenger::AddListener(MessengerKeys::TOWNCITY_OPEN_DIALOG_STATS_TOWER, first.Token(), Note('a'));
     Messenger::Broadcast(MessengerKeys::TOWNCITY_FLOOR_WAITING_CLICK_GLASS);
     EXPECT_EQ(heard, "a");
+}
+
+// A key that shares another's number hears its broadcasts; only the tower's two are meant to.
+TEST(MessengerKeysTest, EveryKeyHasAWrittenNumberOfItsOwnButTheTwoTowerKeys) {
+    const std::set<std::string_view> towerKeys{"TOWNCITY_FLOOR_WAITING_CLICK_GLASS",
+                                               "TOWNCITY_OPEN_DIALOG_STATS_TOWER"};
+    std::map<int, std::set<std::string_view>> namesOfNumber;
+    for (const auto& [name, value] : EnumTable::Of<MessengerKeys>().Entries()) namesOfNumber[value].insert(name);
+    std::vector<std::string> clashes;
+    for (const auto& [value, names] : namesOfNumber) {
+        if (names.size() == 1 || (value == 119 && names == towerKeys)) continue;
+        std::string clash = std::to_string(value) + ":";
+        for (const std::string_view name : names) clash += " " + std::string(name);
+        clashes.push_back(clash);
+    }
+    EXPECT_THAT(clashes, testing::IsEmpty());
+
+    std::vector<std::string_view> unnumbered;
+    for (const std::string_view key : Split(EnumDeclaration(MessengerKeys{}), ",")) {
+        if (key.find('=') == std::string_view::npos) unnumbered.push_back(Split(key).front());
+    }
+    EXPECT_THAT(unnumbered, testing::IsEmpty());
 }
 
 TEST_F(MessengerTest, HandlersShareTheSendersBundleButNotAnEmptyOne) {
