@@ -70,6 +70,21 @@ TEST_F(ContentTest, EverySceneTemplateAndSetupLoads) {
     BuildUnreadTemplates();
 }
 
+// src/machines/legacy/README.md sends a fix to the live machines, since these components stand in no file.
+TEST_F(ContentTest, NoSceneOrTemplatePlacesTheOlderMachineComponents) {
+    static const std::regex kOlder(
+        R"(<(PassiveMachineController|ProductSlider|MainMachineViewController|AnimationPassiveMachine|)"
+        R"(AutomaticCollectTrail|FlyingCollector)[\s/>])");
+    std::vector<std::string> placing;
+    for (const std::string folder : {"scenes", "templates"}) {
+        for (const std::string& id : Content::List(folder, ".xml")) {
+            const std::string file = folder + "/" + id + ".xml";
+            if (std::regex_search(Content::ReadText(file), kOlder)) placing.push_back(file);
+        }
+    }
+    EXPECT_THAT(placing, testing::IsEmpty());
+}
+
 TEST_F(ContentTest, EveryLanguageHasTheSameTermsAndPlaceholders) {
     const std::string english(Localization::kFallbackLanguage);
     const auto terms = Localization::TermsOf(english);

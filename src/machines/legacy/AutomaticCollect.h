@@ -1,3 +1,7 @@
+// Only tests run this: no scene places it (see README.md beside it). In the running game nothing sweeps the take
+// buttons: a machine that collects itself takes its own product (`SecondaryMachineController::CollectsItself`,
+// `MainMachineController::CollectsItself`, in machines/production/).
+
 #pragma once
 
 #include <vector>

@@ -1,3 +1,7 @@
+// Only tests run these: no scene places them (see README.md beside them). The running game's bar is
+// `MachineSliderController` (machines/production/), and its machines' looks are `MainMachineAnimationController` and
+// `MachineAnimationController` (machines/models/).
+
 #include "machines/legacy/LegacyViews.h"
 
 #include <algorithm>

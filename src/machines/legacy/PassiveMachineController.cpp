@@ -1,3 +1,6 @@
+// Only tests run this: no scene places it (see README.md beside it). The running game's machines run on
+// `SecondaryMachineController` and `MainMachineController`, in machines/production/.
+
 #include "machines/legacy/PassiveMachineController.h"
 
 #include "core/audio/PlaySound.h"

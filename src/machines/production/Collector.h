@@ -8,7 +8,8 @@ namespace ferrowind {
 
 class SpriteRenderer;
 
-/// The collector drone. It starts by leaving, and takes every product flight of the scene with it.
+/// The collector drone. It starts by leaving, and takes every product flight of the scene with it. No scene places
+/// it, so only tests run it: in the game a machine that collects itself takes its own product (`CollectsItself`).
 class Collector final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -72,7 +72,8 @@ private:
     void OnEnable() override { GetNode().SetLayer(kLayer); }
 };
 
-/// Vanishes when a finger reaches it.
+/// Vanishes when a finger reaches it. No scene places it, so only tests run it: the game's take button is
+/// `TakeProductButton`.
 class TakeMoneyButton final : public Component, public PointerHandler {
 private:
     void OnPointerEnter(const PointerEvent& /*event*/) override { GetNode().SetActive(false); }

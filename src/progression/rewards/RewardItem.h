@@ -6,7 +6,7 @@
 namespace ferrowind {
 
 /// A lone reward icon in the world. It pops out from the origin to where it was made, swings to a counter of the HUD,
-/// and is gone.
+/// and is gone. No scene places it, so only tests run it: the game's rewards fly to the HUD by `FlyReward`.
 class RewardItem final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,9 +1,19 @@
 #include "tutorials/views/FAQController.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/analytics/AnalyticsUtils.h"
 #include "core/bus/Messenger.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "machines/catalogue/MachineUtils.h"
+#include "state/energy/EnergyUtils.h"
+#include "state/map/MapUtils.h"
+#include "state/tower/TowerUtils.h"
+#include "state/wallet/GameUtils.h"
+#include "tutorials/progress/TutorialUtils.h"
 #include "tutorials/views/Pointer.h"
 #include "tutorials/views/SkinnedTutorNew.h"
 
@@ -11,6 +21,10 @@ namespace ferrowind {
 namespace {
 
 const ComponentTypes<FAQController> kTypes;
+
+using enum TUTOR_MAIN;
+using Branch = TUTOR_SUBBRANCH;
+using Steps = std::initializer_list<TUTOR_MAIN>;
 
 /// Height over width.
 constexpr float kSquatBelow = 1.7f;
@@ -21,6 +35,9 @@ constexpr float kBlackOutDelay = 0.1f;
 constexpr Vec2 kCostumeTabHole{98.82f, 126};
 constexpr Vec2 kCostumesHole{319.2f, 267.5f};
 constexpr Vec2 kCostumesOffset{0, -191.87f};
+
+constexpr int kOutgrownMachineLevel = 10;
+constexpr double kEnergyAfterSkip = 100;
 
 Node& TutorialParent() {
     return *Ref(Scene::FindByTag(EnumName(GameTag::TutorialParent)));
@@ -38,6 +55,60 @@ FAQ FinaleRemark(SkinType skin, std::vector<std::string> pages) {
         .SetTextsDialog(std::move(pages))
         .SetTaskKey("TUTOR_M_RETURN_TO_MAIN_LOCATION")
         .SetWorkingLocation(LOCATION_TYPE::TOWNCITY);
+}
+
+void Finish(Steps steps) {
+    for (const TUTOR_MAIN id : steps) TutorialUtils::SetFinish(id);
+}
+
+void Open(LOCATION_TYPE location) {
+    MapUtils::LocationSimpleOpen(location, LOCATION_STATE::OPEN);
+}
+
+bool IsDueAfter(Branch previous, Branch branch) {
+    return TutorialUtils::IsFinishFAQ(previous) && !TutorialUtils::IsFinishFAQ(branch);
+}
+
+/// The energy branch begins when the energy first runs low.
+bool IsEnergyDue() {
+    return !TutorialUtils::IsFinishFAQ(Branch::ENERGY) &&
+           (EnergyUtils::GetEnergyState() == ENERGY_STATE::LOW_ENERGY ||
+            TutorialUtils::GetFirstActiveFAQ(Branch::ENERGY)->TutorNumber() != ENERGY_DIALOG_WARNING_1);
+}
+
+struct BranchRule {
+    Branch branch;
+    bool (*isDue)();
+};
+
+/// The branches after the desert's. Of several that are due, the last is played.
+constexpr BranchRule kLaterBranches[] = {
+    {Branch::NUCLEAR_UPGRADE, [] { return IsDueAfter(Branch::TOWNCITY, Branch::NUCLEAR_UPGRADE); }},
+    {Branch::TOWNCITY, [] { return IsDueAfter(Branch::ENERGY, Branch::TOWNCITY); }},
+    {Branch::ENERGY, IsEnergyDue},
+    {Branch::LABORATORY, [] { return IsDueAfter(Branch::NUCLEAR_UPGRADE, Branch::LABORATORY); }},
+    {Branch::MINE, [] { return IsDueAfter(Branch::LABORATORY, Branch::MINE); }},
+};
+
+void SkipBuiltFloors(TUTOR_MAIN current) {
+    const std::int64_t floors = TowerUtils::GetOpenFloorCount();
+    if (current < NUCLEAR_WAITING_BUILD_FLOOR && floors >= 3) {
+        Finish({NUCLEAR_UPGRADE_DIALOG_UPGRADE_1, NUCLEAR_WAITING_BUILD_FLOOR, NUCLEAR_UPGRADE_DIALOG_UPGRADE_2});
+        AnalyticsUtils::SendTutorEvent(NUCLEAR_WAITING_BUILD_FLOOR);
+    }
+    if (current < NUCLEAR_DIALOG_BUILD_MANAGER_FLOOR && floors >= 4) {
+        Finish({NUCLEAR_DIALOG_BUILD_MANAGER_FLOOR, NUCLEAR_WAITING_BUILD_MANAGER_FLOOR});
+    }
+    if (current < NUCLEAR_WAITING_RESEARCH_FLOOR && floors >= 5) {
+        Finish({NUCLEAR_DIALOG_GO_TO_RESEARCH_CENTER, NUCLEAR_POINTER_ON_MAP_GO_TO_RESEARCH_CENTER,
+                NUCLEAR_POINTER_ON_RESEARCH_CENTER, NUCLEAR_WAITING_RESEARCH_FLOOR, LABORATORY_WAITING_START,
+                LABORATORY_POINTER_LABORATORY});
+        Open(LOCATION_TYPE::LABORATORY);
+    }
+    if (current < MINE_WAITING_BUILD_FLOOR && floors >= 6) {
+        Finish({MINE_DIALOG_1, MINE_WAITING_BUILD_FLOOR, MINE_DIALOG_5});
+        Open(LOCATION_TYPE::MINE);
+    }
 }
 
 }  // namespace
@@ -59,6 +130,37 @@ void FAQController::OnEnable() {
 
 void FAQController::Start() {
     _currentFAQ = std::make_shared<FAQ>();
+}
+
+void FAQController::CheckTutorState() {
+    GameUtils::SetTutorStatus(!TutorialUtils::IsFinishFAQ(Branch::DESERT) ||
+                              std::ranges::any_of(kLaterBranches, [](const BranchRule& rule) { return rule.isDue(); }));
+}
+
+void FAQController::SkipTutor(SKIP_TUTOR situation) {
+    const TUTOR_MAIN current = GetCurrentFAQType();
+    const int machineLevel = MachineUtils::GetMachineLVL(MACHINE_TYPE::MACHINE_DESERT_1a);
+    switch (situation) {
+        case SKIP_TUTOR::NONE: return;
+        case SKIP_TUTOR::UPGRADE_SECONDARY_MACHINE_10LVL:
+            if (machineLevel < kOutgrownMachineLevel || current >= TOWNCITY_WAITING_UPGRADE_MACHINE_2) return;
+            return Finish({TOWNCITY_WAITING_UPGRADE_MACHINE_2, TOWNCITY_DIALOG_SAY_WITH_ORVID});
+        case SKIP_TUTOR::BUILD_FLOORS: return SkipBuiltFloors(current);
+        case SKIP_TUTOR::MINE_MAX_UPGRADES_BEFORE_START_MINE_TUTOR: return Finish({MINE_WAITING_UPGRADE_MINE});
+        case SKIP_TUTOR::SKIP_BUY_SECONDARY_MACHINES:
+            if (machineLevel < 1 || current <= UNKNOWN || current >= MAIN_WAITING_PURCHASE_MACHINE_1) return;
+            Finish({MAIN_DIALOG_PURCHASE_MACHINE_1, MAIN_POINTER_PURCHASE_MACHINE_1, MAIN_WAITING_PURCHASE_MACHINE_1});
+            return EnergyUtils::SetEnergy(kEnergyAfterSkip);
+    }
+    throw std::out_of_range("_tutorSituation");
+}
+
+std::shared_ptr<FAQ> FAQController::StepOfLastDueBranch() {
+    std::shared_ptr<FAQ> step;
+    for (const BranchRule& rule : kLaterBranches) {
+        if (rule.isDue()) step = TutorialUtils::GetFirstActiveFAQ(rule.branch);
+    }
+    return step;
 }
 
 void FAQController::RecheckSkinTutorScaleSize() {

@@ -17,7 +17,7 @@ NAMED_ENUM(SKIP_TUTOR, NONE = 0, UPGRADE_SECONDARY_MACHINE_10LVL = 5, BUILD_FLOO
            MINE_MAX_UPGRADES_BEFORE_START_MINE_TUTOR = 15, SKIP_BUY_SECONDARY_MACHINES = 20)
 
 /// Shows one-off remarks and hints for the rest of the game. It can also walk the step table, the older form of the
-/// tutorial; the guided flows have taken its place, so it never begins that walk by itself.
+/// tutorial; the guided flows have taken its place, so it never begins that walk by itself, and only tests run it.
 class FAQController final : public Component {
 public:
     /// The one on the main canvas; empty in a scene without a HUD.
@@ -41,15 +41,18 @@ public:
     void ShowNonTutorBlackOutForCostume();
     void ShowNonTutorBlackOutForCostumeBtn();
 
-    // The step table, in StepTableWalk.cpp.
+    // What the running game asks of the step table, in FAQController.cpp.
 
-    /// Never null: an empty step, with the id 0, while none is running.
+    /// The walk's step. Never null: an empty step, with the id 0, while none is running, which in the running game is
+    /// always, since only tests begin the walk.
     static std::shared_ptr<FAQ> GetCurrentFAQ() { return _currentFAQ; }
     static TUTOR_MAIN GetCurrentFAQType() { return _currentFAQ->TutorNumber(); }
     /// Works out `GameUtils::GetTutorStatus` again.
     static void CheckTutorState();
     /// Finishes the steps that the player has outgrown. Throws for a value that has no name.
     static void SkipTutor(SKIP_TUTOR situation);
+
+    // The walk of the step table, in StepTableWalk.cpp. Only tests run it.
 
     /// Picks the current step and shows it.
     void ShowTutorIfNeed();
@@ -101,6 +104,11 @@ private:
     void Start() override;
 
     static void RecheckSkinTutorScaleSize();
+    /// Null when no branch is due.
+    static std::shared_ptr<FAQ> PickStep();
+    /// The first open step of the last of the later branches that is due; null when none is. Asking moves
+    /// `TutorialUtils`' current row.
+    static std::shared_ptr<FAQ> StepOfLastDueBranch();
     void ShowDialog(std::shared_ptr<FAQ> tutor, float scale) const;
     void ShowRemark(FAQ remark) const;
     /// Under the tutorial's own canvas unless a parent is given.

@@ -91,7 +91,8 @@ private:
     Sprite unpressed;
 };
 
-/// A black-out of its own that fades in or out.
+/// A black-out of its own that fades in or out. No scene places it, so only tests run it: the game's black-outs are
+/// `Pointer`s.
 class OnScenePointerSimpleController final : public Component {
 public:
     enum class TYPE_ANIMATION { HIDE, SHOW, SHOW_HIDE };

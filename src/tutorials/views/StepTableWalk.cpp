@@ -1,7 +1,10 @@
-// The half of `FAQController` that walks the step table.
+// The half of `FAQController` that walks the step table, the older form of the lessons. Only tests run it: the
+// component never begins the walk (`Start` leaves the current step empty), and no scene binds its step handlers. The
+// lessons that the game plays are the guided flows of `tutorials/flows/`, which `TutorialSceneContainer` runs; they
+// mark and read the same rows of `tutorials/progress/StepTable.cpp` through `TutorialUtils`. What the running game
+// calls of this class, the hints, `CheckTutorState` and `SkipTutor`, is in FAQController.cpp.
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/analytics/AnalyticsUtils.h"
 #include "core/bus/Messenger.h"
@@ -28,8 +31,6 @@ using Steps = std::initializer_list<TUTOR_MAIN>;
 
 constexpr float kBankerScale = 0.7f;
 constexpr float kFadingBlackOutAlpha = 0.7f;
-constexpr int kOutgrownMachineLevel = 10;
-constexpr double kEnergyAfterSkip = 100;
 constexpr double kEnergyWhenIdle = 250;
 constexpr double kSecondsOfEnergy = 60;
 constexpr double kTestEnergyShare = 0.2;
@@ -68,86 +69,12 @@ void LogStep(const FAQ& step) {
     Log::Info("{}: finished {}", EnumName(step.TutorNumber()), step.GetComplitedState());
 }
 
-bool IsDueAfter(Branch previous, Branch branch) {
-    return TutorialUtils::IsFinishFAQ(previous) && !TutorialUtils::IsFinishFAQ(branch);
-}
-
-/// The energy branch begins when the energy first runs low.
-bool IsEnergyDue() {
-    return !TutorialUtils::IsFinishFAQ(Branch::ENERGY) &&
-           (EnergyUtils::GetEnergyState() == ENERGY_STATE::LOW_ENERGY ||
-            TutorialUtils::GetFirstActiveFAQ(Branch::ENERGY)->TutorNumber() != ENERGY_DIALOG_WARNING_1);
-}
-
-struct BranchRule {
-    Branch branch;
-    bool (*isDue)();
-};
-
-/// The branches after the desert's. Of several that are due, the last is played.
-constexpr BranchRule kLaterBranches[] = {
-    {Branch::NUCLEAR_UPGRADE, [] { return IsDueAfter(Branch::TOWNCITY, Branch::NUCLEAR_UPGRADE); }},
-    {Branch::TOWNCITY, [] { return IsDueAfter(Branch::ENERGY, Branch::TOWNCITY); }},
-    {Branch::ENERGY, IsEnergyDue},
-    {Branch::LABORATORY, [] { return IsDueAfter(Branch::NUCLEAR_UPGRADE, Branch::LABORATORY); }},
-    {Branch::MINE, [] { return IsDueAfter(Branch::LABORATORY, Branch::MINE); }},
-};
-
-/// Null when no branch is due.
-std::shared_ptr<FAQ> PickStep() {
-    if (!TutorialUtils::IsFinishFAQ(Branch::DESERT)) return TutorialUtils::GetFirstActiveFAQ(Branch::DESERT);
-    if (TutorialUtils::GetCurrentFAQType() == TOWNCITY_POINTER_MAP_BTN_1) Open(LOCATION_TYPE::TOWNCITY);
-    std::shared_ptr<FAQ> step;
-    for (const BranchRule& rule : kLaterBranches) {
-        if (rule.isDue()) step = TutorialUtils::GetFirstActiveFAQ(rule.branch);
-    }
-    return step;
-}
-
-void SkipBuiltFloors(TUTOR_MAIN current) {
-    const std::int64_t floors = TowerUtils::GetOpenFloorCount();
-    if (current < NUCLEAR_WAITING_BUILD_FLOOR && floors >= 3) {
-        Finish({NUCLEAR_UPGRADE_DIALOG_UPGRADE_1, NUCLEAR_WAITING_BUILD_FLOOR, NUCLEAR_UPGRADE_DIALOG_UPGRADE_2});
-        AnalyticsUtils::SendTutorEvent(NUCLEAR_WAITING_BUILD_FLOOR);
-    }
-    if (current < NUCLEAR_DIALOG_BUILD_MANAGER_FLOOR && floors >= 4) {
-        Finish({NUCLEAR_DIALOG_BUILD_MANAGER_FLOOR, NUCLEAR_WAITING_BUILD_MANAGER_FLOOR});
-    }
-    if (current < NUCLEAR_WAITING_RESEARCH_FLOOR && floors >= 5) {
-        Finish({NUCLEAR_DIALOG_GO_TO_RESEARCH_CENTER, NUCLEAR_POINTER_ON_MAP_GO_TO_RESEARCH_CENTER,
-                NUCLEAR_POINTER_ON_RESEARCH_CENTER, NUCLEAR_WAITING_RESEARCH_FLOOR, LABORATORY_WAITING_START,
-                LABORATORY_POINTER_LABORATORY});
-        Open(LOCATION_TYPE::LABORATORY);
-    }
-    if (current < MINE_WAITING_BUILD_FLOOR && floors >= 6) {
-        Finish({MINE_DIALOG_1, MINE_WAITING_BUILD_FLOOR, MINE_DIALOG_5});
-        Open(LOCATION_TYPE::MINE);
-    }
-}
-
 }  // namespace
 
-void FAQController::CheckTutorState() {
-    GameUtils::SetTutorStatus(!TutorialUtils::IsFinishFAQ(Branch::DESERT) ||
-                              std::ranges::any_of(kLaterBranches, [](const BranchRule& rule) { return rule.isDue(); }));
-}
-
-void FAQController::SkipTutor(SKIP_TUTOR situation) {
-    const TUTOR_MAIN current = GetCurrentFAQType();
-    const int machineLevel = MachineUtils::GetMachineLVL(MACHINE_TYPE::MACHINE_DESERT_1a);
-    switch (situation) {
-        case SKIP_TUTOR::NONE: return;
-        case SKIP_TUTOR::UPGRADE_SECONDARY_MACHINE_10LVL:
-            if (machineLevel < kOutgrownMachineLevel || current >= TOWNCITY_WAITING_UPGRADE_MACHINE_2) return;
-            return Finish({TOWNCITY_WAITING_UPGRADE_MACHINE_2, TOWNCITY_DIALOG_SAY_WITH_ORVID});
-        case SKIP_TUTOR::BUILD_FLOORS: return SkipBuiltFloors(current);
-        case SKIP_TUTOR::MINE_MAX_UPGRADES_BEFORE_START_MINE_TUTOR: return Finish({MINE_WAITING_UPGRADE_MINE});
-        case SKIP_TUTOR::SKIP_BUY_SECONDARY_MACHINES:
-            if (machineLevel < 1 || current <= UNKNOWN || current >= MAIN_WAITING_PURCHASE_MACHINE_1) return;
-            Finish({MAIN_DIALOG_PURCHASE_MACHINE_1, MAIN_POINTER_PURCHASE_MACHINE_1, MAIN_WAITING_PURCHASE_MACHINE_1});
-            return EnergyUtils::SetEnergy(kEnergyAfterSkip);
-    }
-    throw std::out_of_range("_tutorSituation");
+std::shared_ptr<FAQ> FAQController::PickStep() {
+    if (!TutorialUtils::IsFinishFAQ(Branch::DESERT)) return TutorialUtils::GetFirstActiveFAQ(Branch::DESERT);
+    if (TutorialUtils::GetCurrentFAQType() == TOWNCITY_POINTER_MAP_BTN_1) Open(LOCATION_TYPE::TOWNCITY);
+    return StepOfLastDueBranch();
 }
 
 void FAQController::ShowTutorIfNeed() {

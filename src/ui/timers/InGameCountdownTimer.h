@@ -8,7 +8,8 @@
 
 namespace ferrowind {
 
-/// Counts down in game time, in the label of its own node.
+/// Counts down in game time, in the label of its own node. No scene places it, so only tests run it: the game's
+/// timers are `CountdownTimer`s.
 class InGameCountdownTimer final : public Component {
 public:
     void Describe(Fields& fields) override { fields.Optional("_timeFormatMinutes", _timeFormatMinutes); }
