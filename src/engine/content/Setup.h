@@ -16,13 +16,13 @@ std::vector<void (*)()>& SetupLoaders();
 
 /// A read-only table, loaded on first use and shared by all. `T` is a record that names its file:
 ///
-///     struct TaskIconSetup {
-///         static constexpr std::string_view kFile = "task_icons";
+///     struct PremiumIconSetup {
+///         static constexpr std::string_view kFile = "premium_icons";
 ///         void Describe(Fields& fields) { fields.Required("_icons", _icons); }
-///         std::vector<TaskIcon> _icons;
+///         std::vector<PremiumIcon> _icons;
 ///     };
 ///
-/// A member `Setup<TaskIconSetup> _taskIconSetup;` is then all that a component needs.
+/// A member `Setup<PremiumIconSetup> _premiumIconSetup;` is then all that a component needs.
 template <Record T>
 class Setup {
 public:
