@@ -7,6 +7,7 @@
 #include "state/map/LocationUtils.h"
 #include "state/map/MapUtils.h"
 #include "state/wallet/GameUtils.h"
+#include "tutorials/flows/LessonSpots.h"
 #include "tutorials/progress/TutorialUtils.h"
 #include "tutorials/runtime/TutorialSceneContainer.h"
 #include "tutorials/views/Pointer.h"
@@ -46,9 +47,7 @@ constexpr TutorLine kComeToTower{BANKER, "TUTOR_TOWNCITY_1_1_NEW",
     TOWNCITY_DIALOG_1, Branch::TOWNCITY, kDesert, "TUTOR_M_GO_TO_TOWNCITY", 15000};
 // clang-format on
 
-constexpr TutorSpot kTakeButton{{0.75f, -4.2f}, {0.4f, 0.4f}, TutorialSceneContainer::kCollectFinger};
-constexpr TutorSpot kBuyButton{{1.75f, -2.43f}, {1.095f, 0.4f}, {2.35f, -2.65f}};
-constexpr TutorSpot kMachineBar{{-1.787f, -2.524f}, {0.94f, 0.4f}, {-1.29f, -2.676f}};
+using namespace LessonSpots;
 
 constexpr float kPauseBetweenGreetings = 0.75f;
 constexpr double kUpgradeGift = 777;

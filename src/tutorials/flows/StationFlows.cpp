@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "locations/station/NuclearStationsDialog.h"
 #include "state/energy/EnergyUtils.h"
+#include "tutorials/flows/LessonSpots.h"
 #include "tutorials/flows/TowerFlows.h"
 #include "tutorials/progress/TutorialUtils.h"
 #include "tutorials/runtime/TutorialSceneContainer.h"
@@ -33,9 +34,9 @@ constexpr TutorLine kBuildSecondFloor{BANKER, "TUTOR_DIALOG_BANK_BUILD_MANAGER_F
     NUCLEAR_DIALOG_BUILD_MANAGER_FLOOR, Branch::NUCLEAR_UPGRADE, kStation, "TUTOR_M_BUILD_X_FLOOR", 3};
 // clang-format on
 
+using namespace LessonSpots;
+
 constexpr float kMarketArrowDelay = 0.15f;
-constexpr Vec2 kUsualEnergyBar{2.544f, 5.098f};
-constexpr Vec2 kEnergyBarScale{0.81f, 0.32f};
 constexpr float kEnergyBarSeconds = 2;
 
 }  // namespace

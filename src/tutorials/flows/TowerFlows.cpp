@@ -4,6 +4,7 @@
 #include "core/bus/Signals.h"
 #include "state/tower/TowerUtils.h"
 #include "state/wallet/GameUtils.h"
+#include "tutorials/flows/LessonSpots.h"
 #include "tutorials/progress/TutorialUtils.h"
 #include "tutorials/runtime/TutorialSceneContainer.h"
 #include "tutorials/views/Pointer.h"
@@ -33,10 +34,7 @@ constexpr TutorLine kFindMoreParts{ORVID, "TUTOR_LABORATORY_GREETINGS_ORVID_NEW_
     LABORATORY_DIALOG_ABOUT_IT_1, Branch::LABORATORY, kLaboratory};
 // clang-format on
 
-constexpr TutorSpot kFirstGlass{{0, -0.68f}, {1.35f, 0.75f}, {0.06f, -0.87f}};
-// The finger keeps the same place on each glass, one floor higher for the second.
-constexpr TutorSpot kSecondGlass{{0, 0.28f}, {1.35f, 0.75f}, {0.06f, 0.09f}};
-constexpr Vec2 kConsole{0, 0};
+using namespace LessonSpots;
 
 constexpr double kFloorGift = 1;
 constexpr float kSecondsToLookAround = 1.5f;

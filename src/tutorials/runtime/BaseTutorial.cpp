@@ -71,12 +71,16 @@ Ref<Pointer> BaseTutorial::Highlight(const TutorSpot& spot) const {
     return pointer;
 }
 
-Ref<Pointer> BaseTutorial::HighlightInDialog(TutorSpot spot) const {
+TutorSpot TutorSpot::InDialog(const Node& dialog) const {
+    const Affine toWorld = dialog.LocalToWorld();
+    return {toWorld.Point(centre * kPixelsPerUnit), scale, toWorld.Point(finger * kPixelsPerUnit)};
+}
+
+Ref<Pointer> BaseTutorial::HighlightInDialog(const TutorSpot& spot) const {
     const std::vector<Dialog*> dialogs = Scene::FindAll<Dialog>();
     if (dialogs.empty()) return Highlight(spot);
     Node& dialog = dialogs.back()->GetNode();
-    for (Vec2* place : {&spot.centre, &spot.finger}) *place = dialog.LocalToWorld().Point(*place * kPixelsPerUnit);
-    const Ref<Pointer> pointer = Highlight(spot);
+    const Ref<Pointer> pointer = Highlight(spot.InDialog(dialog));
     pointer->GetNode().SetParent(&dialog);
     return pointer;
 }

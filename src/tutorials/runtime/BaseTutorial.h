@@ -32,6 +32,9 @@ struct TutorSpot {
     Vec2 centre;
     Vec2 scale;
     Vec2 finger;
+
+    /// For a spot given in a dialog's own units, as a 9:16 screen shows them: where it is with the dialog as it stands.
+    TutorSpot InDialog(const Node& dialog) const;
 };
 
 /// A guided flow, and the words in which its states are written.
@@ -63,8 +66,8 @@ protected:
     /// An arrow that stays on the map button until the scene is left.
     void PointAtMap() const;
     Ref<Pointer> Highlight(const TutorSpot& spot) const;
-    /// On the newest open dialog, with which it closes. The spot is where a 9:16 screen shows it.
-    Ref<Pointer> HighlightInDialog(TutorSpot spot) const;
+    /// On the newest open dialog, with which it closes.
+    Ref<Pointer> HighlightInDialog(const TutorSpot& spot) const;
     /// Nothing happens to a pointer that is gone.
     static void Hide(const Ref<Pointer>& pointer);
 

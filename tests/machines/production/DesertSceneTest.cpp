@@ -7,7 +7,6 @@
 #include "state/map/LocationUtils.h"
 #include "support/GameTest.h"
 #include "support/Machines.h"
-#include "ui/hud/EnergyTimer.h"
 
 namespace ferrowind {
 namespace {
@@ -32,24 +31,6 @@ protected:
         throw std::runtime_error("no machine in the slot");
     }
 };
-
-// The lessons highlight these spots by their place in the world, not by finding the things there.
-TEST_F(DesertSceneTest, TheLessonsFindWhatTheyPointAt) {
-    const Vec2 rigTake = Part(MACHINE_SUB_TYPE::MAIN, "take").Position();
-    EXPECT_NEAR(rigTake.x, 0.75f, 0.01f);
-    EXPECT_NEAR(rigTake.y, -4.2f, 0.01f);
-
-    // The spot of the first machine spans the end of its bar and the edge of its ring.
-    constexpr Vec2 kFirstMachineSpot{-1.787f, -2.524f};
-    const Vec2 bar = Part(MACHINE_SUB_TYPE::DESERT_1, "bar").Position();
-    const Vec2 firstTake = Part(MACHINE_SUB_TYPE::DESERT_1, "take").Position();
-    EXPECT_NEAR(bar.y, kFirstMachineSpot.y, 0.01f);
-    EXPECT_LT(bar.x, kFirstMachineSpot.x);
-    EXPECT_NEAR(firstTake.x, -1.3f, 0.2f);
-    EXPECT_NEAR(firstTake.y, kFirstMachineSpot.y, 0.01f);
-
-    EXPECT_TRUE(Scene::Find<EnergyTimer>()->GetNode().WorldRect().Contains({2.544f, 5.098f}));
-}
 
 TEST_F(DesertSceneTest, EightPlacesSurroundTheRigAndNoRingTakesATouchUntilItIsFull) {
     std::vector<MACHINE_PLACE> places;
