@@ -228,6 +228,9 @@ std::vector<Spot> StepTableSpots() {
 /// the scene's own pointer as its lesson does, and holds it over its target.
 class LessonSpotsTest : public GameTest {
 protected:
+    /// The screen outlives the test; the others expect the shape that the game starts with.
+    ~LessonSpotsTest() override { Screen::SetWindowSize(kNineBySixteen); }
+
     void Enter(Stage stage, Vec2 shape) {
         Restart();
         // No lesson of its own runs, so that nothing of one covers the scene.
