@@ -27,6 +27,7 @@
 #include "state/tower/TowerUtils.h"
 #include "state/wallet/GameUtils.h"
 #include "tutorials/progress/TutorialUtils.h"
+#include "tutorials/runtime/TutorialSceneContainer.h"
 
 namespace ferrowind {
 
@@ -59,6 +60,8 @@ void PlayerState::InitializeGame() {
     MultipliersUtils::Initialize();
     BonusesUtils::Initialize();
     SessionUtils::Initialize();
+    // Last, as it judges an old save by the stores above; and before any scene, whose HUD reads the step first.
+    TutorialSceneContainer::InitializeOldTutor();
 }
 
 void PlayerState::ClearAllProgress() {

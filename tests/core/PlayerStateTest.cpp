@@ -19,6 +19,7 @@
 #include "state/wallet/GameUtils.h"
 #include "support/GameTest.h"
 #include "support/Machines.h"
+#include "tutorials/progress/TutorialUtils.h"
 
 namespace ferrowind {
 namespace {
@@ -135,6 +136,20 @@ TEST_F(PlayerStateTest, TheWipeKeepsPacksAndMultipliersAndBringsTheHintsBack) {
     EXPECT_EQ(MultipliersUtils::GetAmountMultiplier(MULTIPLIERS_TYPE::MULTIPLIER_X6), 2);
     EXPECT_EQ(StatisticUtils::GetCostumeChangingCount(), 1);
     EXPECT_EQ(Preferences::GetInt("FINGER_IN_BLACK_MARKET"), 0);
+}
+
+// The saved keys as a game from before the lessons left them, on a start with nothing of them in memory yet.
+TEST_F(PlayerStateTest, AnOldSaveHasItsStepOnceEveryStoreItIsJudgedByHasLoaded) {
+    const auto migrated = [this](std::initializer_list<std::pair<const char*, std::int64_t>> keys) {
+        Save().SetLong("InitializeOldTutorial", 0);
+        for (const auto& [key, value] : keys) Save().SetLong(key, value);
+        Restart();
+        const RewardsTutorial* active = TutorialUtils::GetActiveTutorialReward();
+        return std::pair{TutorialUtils::GetStepTutor(), active ? active->TutorMain : TUTOR_MAIN::UNKNOWN};
+    };
+    EXPECT_EQ(migrated({{"OPEN_FLOOR_COUNT", 2}, {"BUILDING_STATE_70", 1}}),
+              std::pair(TutorStep::BuySecondFloor, TUTOR_MAIN::BUY_SECOND_FLOOR));
+    EXPECT_EQ(migrated({{"LVL_BUILDINGS_MINE_FIRST_PLANT", 1}}).first, TutorStep::FinishTutor);
 }
 
 }  // namespace

@@ -130,7 +130,6 @@ void TutorialSceneContainer::OnEnable() {
 }
 
 void TutorialSceneContainer::Start() {
-    InitializeOldTutor();
     if (!_isActiveTutor) CheckStepTutor();
 }
 

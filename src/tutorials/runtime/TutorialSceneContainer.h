@@ -35,7 +35,8 @@ public:
 
     /// Starts what the saved step calls for in this scene.
     void CheckStepTutor();
-    /// Once for a save: works out the step of a player who began before there were flows.
+    /// Once for a save: works out the step of a player who began before there were flows. Loading the stores runs it
+    /// last, so that every part of the first scene, the HUD and the character panel as much as this, sees that step.
     static void InitializeOldTutor();
     /// While on, a finger shows whenever the main machine's product has not been taken for a while.
     void CheckCollectUranus(bool isOn);
