@@ -1,7 +1,6 @@
 # Saved games, preferences and cloud copies that hold what the game never writes. Each is borne, with a logged
 # warning where a value is refused, or ends the game with a clear message; nothing crashes or logs an error, and the
 # monkey finds no NaN and no balance below 0.
-veteran=$(cd "$(dirname "${BASH_SOURCE[0]}")/../play/saves" && pwd)/veteran.play
 
 # Every place of the game, then a few random taps.
 look_around=('scene desert' 'load tower' 'wait 1' 'load mine' 'wait 1' 'load laboratory' 'wait 1' 'load map' 'wait 1'
@@ -63,6 +62,17 @@ test_AValueOfTheWrongTypeEndsTheGameClearly() {
     done
     head -c 4096 /dev/urandom >data/save.db
     options="--data-dir data" fails_saying "file is not a database" play 'scene desert'
+}
+
+test_ASaveMissingATableIsRefusedAndLeftAsItIs() {
+    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+    sqlite3 data/save.db 'DROP TABLE HashedLong'
+    cp data/save.db kept.db
+    local status=0
+    options="--data-dir data" play 'scene desert' 2>log || status=$?
+    ((status == 1)) || fail "playtest left with status $status: $(<log)"
+    grep -qF "Cannot open the saved game data/save.db: its table HashedLong is missing." log || fail "it said: $(<log)"
+    cmp -s data/save.db kept.db || fail "the save was changed"
 }
 
 test_DamagedPreferencesFallBackToTheirDefaults() {

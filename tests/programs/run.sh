@@ -5,6 +5,9 @@ build=$1
 export PATH=$build:$PATH TZ=UTC LANG=C SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
+# A player in mid-game, to include first in a script.
+veteran=$(cd "$(dirname "${BASH_SOURCE[0]}")/../play/saves" && pwd)/veteran.play
+
 folder=$(mktemp -d)
 export XDG_DATA_HOME=$folder XDG_RUNTIME_DIR=$folder
 clean_up() {

@@ -1,6 +1,7 @@
 #include "core/save/SaveDatabase.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -54,10 +55,18 @@ SaveData SaveDatabase::ReadAll() {
     if (_database.execAndGet("PRAGMA integrity_check(1);").getString() != "ok") {
         throw std::runtime_error("it is damaged");
     }
-    SaveData data;
+    std::vector<std::string> missing;
     for (const RecordType type : GetDatabaseTypes()) {
-        if (_database.tableExists(EnumName(type))) ReadTable(type, data);
+        if (!_database.tableExists(EnumName(type))) missing.push_back(EnumName(type));
     }
+    // A file with none of the tables is a game not yet begun; one with some of them has lost the others.
+    if (missing.size() == GetDatabaseTypes().size()) return {};
+    if (!missing.empty()) {
+        throw std::runtime_error(fmt::format("its table{} {} {} missing", missing.size() > 1 ? "s" : "",
+                                             fmt::join(missing, ", "), missing.size() > 1 ? "are" : "is"));
+    }
+    SaveData data;
+    for (const RecordType type : GetDatabaseTypes()) ReadTable(type, data);
     return data;
 }
 

@@ -22,7 +22,8 @@ public:
     /// Opens or creates the file. An existing one is not changed before `PrepareForWriting`.
     explicit SaveDatabase(const std::filesystem::path& file);
 
-    /// Throws when the file is damaged, or holds a value that is not of its table's type.
+    /// Throws when the file is damaged, lacks some of the tables (a file with none is a game not yet begun), or holds a
+    /// value that is not of its table's type.
     SaveData ReadAll();
 
     /// Turns the write-ahead log on and creates the missing tables.

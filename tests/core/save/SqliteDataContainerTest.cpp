@@ -220,6 +220,7 @@ TEST_F(SqliteDataContainerTest, ADamagedSaveIsRefusedAndLeftAsItIs) {
         {"a page of noise", [&] { Overwrite(3 * kPage, std::string(kPage, 'x')); }},
         {"a name changed", [&] { Overwrite(static_cast<int>(BytesOf(_file).rfind("KEY_199")), "KEY_x"); }},
         {"a column lost", [&] { Execute("ALTER TABLE HashedString DROP COLUMN Hash"); }},
+        {"a table lost", [&] { Execute("DROP TABLE HashedLong"); }},
         {"text for a long", [&] { Execute("UPDATE HashedLong SET Value = 'many' WHERE PrefName = 'KEY_7'"); }},
         {"text for a double", [&] { Execute("INSERT INTO HashedDouble VALUES('money', 'much', '')"); }},
     };
@@ -231,6 +232,13 @@ TEST_F(SqliteDataContainerTest, ADamagedSaveIsRefusedAndLeftAsItIs) {
         EXPECT_THROW(Reopened(), std::runtime_error) << name;
         EXPECT_TRUE(BytesOf(_file) == before) << name;
     }
+}
+
+TEST_F(SqliteDataContainerTest, AFileWithoutTablesIsAGameNotYetBegun) {
+    SqliteDataContainer(_file).Replace(Generation(1));
+    for (const RecordType type : GetDatabaseTypes()) Execute(fmt::format("DROP TABLE {}", EnumName(type)).c_str());
+    SqliteDataContainer(_file).Save(Long("a"));
+    EXPECT_THAT(Reopened(), ElementsAre(Long("a")));
 }
 
 TEST_F(SqliteDataContainerTest, AFolderServesOneGameAtATime) {
