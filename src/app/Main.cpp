@@ -28,8 +28,11 @@ void Play(LaunchOptions options) {
     Screen::SetWindowSize(window.PixelSize());
     const auto audio = OpenSdlAudio();
     Services::linkOpener = Desktop::OpenLink;
-    Game game(std::move(options));
-    RunFrameLoop(game, window);
+    {
+        Game game(std::move(options));
+        RunFrameLoop(game, window);
+    }
+    // The quit itself can fail: the save's last changes are written as the game ends.
     ThrowIfGameFailed();
 }
 

@@ -62,3 +62,30 @@ test_AnInstalledCopyRunsFromAnyFolder() {
     PATH=$PWD/../installed/bin:$PATH options="--data-dir game" play 'saved DataHelper_pause_time > 0' \
         'shot title.png' 'tap GdprView._acceptButton' 'scene desert' 'wait 1'
 }
+
+test_ASmallDiskKeepsTheSaveOrTheQuitSaysWhatWasLost() {
+    local game
+    small_disk disk 300k
+    options="--data-dir disk/data" play "include $veteran" 'scene desert' >/dev/null
+    # Some 15 s of a late game wrote more than the disk has room for, before the log was kept small.
+    SDL_VIDEODRIVER=offscreen ferrowind --data-dir disk/data 2>log &
+    game=$!
+    sleep 16
+    kill -TERM "$game"
+    wait "$game" || fail "the game left with status $?: $(<log)"
+    ! grep -q ' error: ' log || fail "the game logged an error: $(<log)"
+
+    cp disk/data/save.db kept.db
+    leave_free disk 36
+    SDL_VIDEODRIVER=offscreen ferrowind --data-dir disk/data 2>log &
+    game=$!
+    sleep 3
+    kill -TERM "$game"
+    wait "$game" && fail "the game left with status 0 though its changes were lost"
+    grep -qE "^Cannot write the saved game .*disk/data/save.db: database or disk is full. The last [0-9]+ changes" log ||
+        fail "it said: $(<log)"
+    options="--data-dir disk/data" fails_saying "database or disk is full" play 'scene desert' 'wait 5'
+    rm disk/filler
+    cmp -s disk/data/save.db kept.db || fail "the save was changed"
+    options="--data-dir disk/data" play 'scene desert' >/dev/null
+}

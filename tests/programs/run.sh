@@ -10,9 +10,11 @@ veteran=$(cd "$(dirname "${BASH_SOURCE[0]}")/../play/saves" && pwd)/veteran.play
 
 folder=$(mktemp -d)
 export XDG_DATA_HOME=$folder XDG_RUNTIME_DIR=$folder
+disks=()
 clean_up() {
     jobs -rp | xargs -r kill
     wait
+    for disk in "${disks[@]}"; do umount -l "$disk"; done
     rm -rf "$folder"
 }
 trap clean_up EXIT
@@ -21,6 +23,26 @@ cd "$folder"
 fail() {
     echo "FAILED: $*" >&2
     exit 1
+}
+
+# The test cannot be made here. ctest reports it as skipped.
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+
+# small_disk FOLDER SIZE: a disk of that size at the folder, for the rest of the test. Mounting it takes privileges.
+small_disk() {
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$2" tmpfs "$1" 2>/dev/null || skip "cannot mount a disk of $2 here"
+    disks+=("$PWD/$1")
+}
+
+# leave_free FOLDER KILOBYTES: fills its disk with a file of its own, all but that much.
+leave_free() {
+    local free
+    free=$(stat -f -c '%a * %S' "$1")
+    head -c $((free - $2 * 1024)) /dev/zero >"$1/filler"
 }
 
 # fails_saying TEXT COMMAND...

@@ -101,6 +101,11 @@ void DataHelper::OnPause() {
     _container->OnPause();
 }
 
+void DataHelper::OnDestroy() {
+    SetLong(PAUSE_GAME_TIME_PREF, Clock::UtcNow());
+    _container->OnDestroy();
+}
+
 DataHelper::Cache DataHelper::Index(const SaveData& data) {
     Cache cache;
     std::apply([&](auto&... records) { (Import(data, records), ...); }, cache);

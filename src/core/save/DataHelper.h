@@ -78,6 +78,9 @@ public:
 
     /// Records the pause time and writes everything pending before it returns.
     void OnPause();
+    /// The same at the end of a game, after which nothing more is written. Throws, naming the file and the reason,
+    /// when some of the changes could not be written.
+    void OnDestroy();
 
 private:
     using Cache =

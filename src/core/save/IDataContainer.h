@@ -7,7 +7,7 @@
 namespace ferrowind {
 
 /// Where the save store keeps its records between runs. Changes are written in the background, in the order made;
-/// destroying the container writes what is left.
+/// destroying the container writes what is left, and logs what it could not.
 class IDataContainer {
 public:
     /// A column and the value that it must hold.
@@ -34,6 +34,10 @@ public:
 
     /// Writes every pending change before it returns.
     virtual void OnPause() = 0;
+
+    /// Writes every pending change and ends the writing. Throws, naming the file and the reason, when some could not be
+    /// written: they are lost, and what was written before them is whole.
+    virtual void OnDestroy() = 0;
 };
 
 }  // namespace ferrowind

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
+/// How many pages the log may gather before they are folded into the file: 64 KiB, about a late game's whole save.
+/// Such a game changes some 5 pages a second, so this folds every few seconds, while the log's default of 1,000 pages
+/// (4 MB) would fill a disk that had room for the save and a few hundred kilobytes more.
+constexpr int kLogPagesBeforeFolding = 16;
+/// What the log is cut back to once folded, should one large pass (a cloud copy loaded) have made it longer.
+constexpr int kLogBytesKept = 64 * 1024;
+
 const char* ValueColumnType(RecordType type) {
     switch (type) {
         case RecordType::HashedString: return "TEXT";
@@ -82,6 +89,8 @@ void SaveDatabase::ReadTable(RecordType type, SaveData& data) {
 
 void SaveDatabase::PrepareForWriting() {
     _database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    _database.exec(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};",
+                               kLogPagesBeforeFolding, kLogBytesKept));
     SetCheckpointOnClose(true);
 
     SQLite::Transaction transaction(_database);
@@ -93,6 +102,20 @@ void SaveDatabase::PrepareForWriting() {
 }
 
 void SaveDatabase::Commit(std::vector<Command>& commands) {
+    try {
+        CommitOnce(commands);
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() != SQLITE_FULL || !FoldLog()) throw;
+        CommitOnce(commands);
+    }
+}
+
+bool SaveDatabase::FoldLog() {
+    return sqlite3_wal_checkpoint_v2(_database.getHandle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
+void SaveDatabase::CommitOnce(std::vector<Command>& commands) {
     SQLite::Transaction transaction(_database, SQLite::TransactionBehavior::IMMEDIATE);
     for (auto command = commands.begin(); command != commands.end();) {
         try {

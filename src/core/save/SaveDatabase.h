@@ -26,11 +26,12 @@ public:
     /// value that is not of its table's type.
     SaveData ReadAll();
 
-    /// Turns the write-ahead log on and creates the missing tables.
+    /// Turns the write-ahead log on, keeps it small, and creates the missing tables.
     void PrepareForWriting();
 
     /// Runs the commands as one transaction. One that is itself at fault is logged and removed. When the storage is
-    /// at fault (a full disk, a lock) this throws, and nothing has been written.
+    /// at fault (a full disk, a lock) this throws, and nothing has been written. A full disk is first made room on by
+    /// folding the log into the file and cutting it to nothing, and the commands are tried once more.
     void Commit(std::vector<Command>& commands);
 
     void AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
@@ -38,6 +39,9 @@ public:
 
 private:
     void ReadTable(RecordType type, SaveData& data);
+    void CommitOnce(std::vector<Command>& commands);
+    /// Whether the log is now folded into the file and empty.
+    bool FoldLog();
     void Run(const Command& command);
     void SetCheckpointOnClose(bool enabled);
 

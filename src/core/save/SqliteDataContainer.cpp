@@ -35,17 +35,14 @@ SaveDatabase::Command SaveCommand(SavedRecord record) {
 }  // namespace
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
-    : _folderLock(std::filesystem::absolute(file).parent_path()), SqlManager(file) {
+    : _file(std::filesystem::absolute(file)), _folderLock(_file.parent_path()), SqlManager(file) {
     _loaded = SqlManager.ReadAll();
     SqlManager.PrepareForWriting();
     _thread = std::jthread([this, interval](std::stop_token stop) { RunWriter(std::move(stop), interval); });
 }
 
 SqliteDataContainer::~SqliteDataContainer() {
-    _thread.request_stop();
-    _thread.join();
-    RunPass();
-    if (!_uncommitted.empty()) Log::Error("The last {} changes to the save are lost", _uncommitted.size());
+    if (const auto loss = Close()) Log::Error("{}", *loss);
 }
 
 SaveData SqliteDataContainer::GetData() {
@@ -87,6 +84,10 @@ void SqliteDataContainer::OnPause() {
     RunPass();
 }
 
+void SqliteDataContainer::OnDestroy() {
+    if (const auto loss = Close()) throw std::runtime_error(*loss);
+}
+
 void SqliteDataContainer::AddIntColumnIfNeed(RecordType type, const std::string& column) {
     const std::scoped_lock lock(_executionLock);
     SqlManager.AddColumnIfNeed(type, column, "INTEGER", "0");
@@ -116,16 +117,33 @@ void SqliteDataContainer::RunWriter(std::stop_token stop, std::chrono::milliseco
 
 void SqliteDataContainer::RunPass() {
     const std::scoped_lock lock(_executionLock);
+    const bool alreadyFailing = !_failure.empty();
+    WritePending();
+    if (!alreadyFailing && !_failure.empty()) {
+        Log::Error("Cannot write the saved game {}, and will keep trying: {}", _file.string(), _failure);
+    }
+}
+
+void SqliteDataContainer::WritePending() {
     std::ranges::move(TakeQueue(), std::back_inserter(_uncommitted));
     if (_uncommitted.empty()) return;
     try {
         SqlManager.Commit(_uncommitted);
         _uncommitted.clear();
-        _failing = false;
+        _failure.clear();
     } catch (const std::exception& error) {
-        const bool alreadyReported = std::exchange(_failing, true);
-        if (!alreadyReported) Log::Error("Cannot write the save, and will keep trying: {}", error.what());
+        _failure = error.what();
     }
+}
+
+std::optional<std::string> SqliteDataContainer::Close() {
+    _thread.request_stop();
+    if (_thread.joinable()) _thread.join();
+    const std::scoped_lock lock(_executionLock);
+    WritePending();
+    if (_uncommitted.empty()) return std::nullopt;
+    return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _file.string(),
+                       _failure, std::exchange(_uncommitted, {}).size());
 }
 
 }  // namespace ferrowind

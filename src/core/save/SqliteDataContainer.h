@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/save/FolderLock.h"
@@ -28,6 +29,7 @@ public:
     void DeleteAll(const SavedRecord& dataObject, bool greater, std::span<const Condition> additionalParams) override;
     void Replace(const SaveData& data) override;
     void OnPause() override;
+    void OnDestroy() override;
 
     /// These act at once, outside the queue, and their errors reach the caller.
     void AddIntColumnIfNeed(RecordType type, const std::string& column);
@@ -40,7 +42,12 @@ private:
     std::deque<Command> TakeQueue();
     void RunWriter(std::stop_token stop, std::chrono::milliseconds interval);
     void RunPass();
+    /// For a holder of `_executionLock`. Keeps what it cannot write, and why, for the next try.
+    void WritePending();
+    /// Ends the writer and writes what is left. Says what was lost, if anything; it is not reported again.
+    std::optional<std::string> Close();
 
+    std::filesystem::path _file;
     FolderLock _folderLock;
     SaveData _loaded;
 
@@ -48,7 +55,8 @@ private:
     std::mutex _executionLock;
     SaveDatabase SqlManager;
     std::vector<Command> _uncommitted;
-    bool _failing = false;
+    /// Why `_uncommitted` could not be written; empty while writing works.
+    std::string _failure;
 
     std::mutex _queueLock;
     std::deque<Command> _commandsQueue;

@@ -20,6 +20,7 @@ public:
     void DeleteAll(const SavedRecord&, bool, std::span<const Condition>) override {}
     void Replace(const SaveData&) override {}
     void OnPause() override {}
+    void OnDestroy() override {}
 };
 
 /// A new back end over the file, which makes the missing tables and starts writing.
@@ -56,7 +57,11 @@ void TycoonDataHelper::OnPause(bool paused) {
 
 void TycoonDataHelper::OnDestroy() {
     if (!_store) return;
-    _store->OnPause();
+    try {
+        _store->OnDestroy();
+    } catch (const std::exception& error) {
+        Application::Fail(error.what());
+    }
     Context::DataHelper = nullptr;
     _store.reset();
 }

@@ -13,7 +13,7 @@ namespace ferrowind {
 DataHelper OpenSave(const std::filesystem::path& dataFolder);
 
 /// Keeps the save open, as `Context::DataHelper`, for the life of the context's node. When the save cannot be opened
-/// it ends the program.
+/// it ends the program, and when changes cannot be written by the end it makes the program's end a failure.
 class TycoonDataHelper final : public Component {
 private:
     void OnCreate() override;

@@ -1,11 +1,14 @@
 #include "core/save/SqliteDataContainer.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -17,6 +20,7 @@ namespace ferrowind {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -36,6 +40,48 @@ SaveData Generation(std::int64_t number, int size = 200) {
     for (int i = 0; i < size; ++i) data.push_back(Long(fmt::format("KEY_{}", i), number));
     return data;
 }
+
+/// About what a late game keeps: 50 KB in 250 records, each of which holds the number.
+SaveData LateGame(std::int64_t number) {
+    SaveData data;
+    for (int i = 0; i < 250; ++i) {
+        data.push_back({RecordType::HashedString, fmt::format("KEY_{:03}", i), fmt::format("{:>200}", number)});
+    }
+    return data;
+}
+
+/// A disk of its own for the folder, of that size, for the object's life. Mounting it takes privileges.
+class SmallDisk {
+public:
+    SmallDisk(const fs::path& folder, const char* size) : _folder(folder) {
+        fs::create_directories(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) != 0) {
+            _problem = std::strerror(errno);
+        }
+    }
+    ~SmallDisk() {
+        if (_problem.empty()) umount2(_folder.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Why there is no such disk; empty when there is.
+    const std::string& Problem() const { return _problem; }
+
+    /// Takes every byte that is left, for as long as the file is there.
+    void Fill() const {
+        const int filler = open((_folder / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const std::string block(4096, 'x');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+        close(filler);
+    }
+    void Free() const { fs::remove(_folder / "filler"); }
+
+private:
+    fs::path _folder;
+    std::string _problem;
+};
 
 std::string BytesOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -190,6 +236,60 @@ TEST_F(SqliteDataContainerTest, APassThatFindsTheDiskFullIsKeptAndTriedAgain) {
     container.OnPause();
     EXPECT_THAT(OnDisk(), UnorderedElementsAre(Long("kept", 1), Long("changed", 2)));
     EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("Cannot write the save")));
+}
+
+TEST_F(SqliteDataContainerTest, TheGameNeverFillsADiskThatHadRoomForItsSaveAndALittleMore) {
+    const SmallDisk disk(_folder.Path() / "disk", "300k");
+    if (!disk.Problem().empty()) GTEST_SKIP() << "Skipped: cannot mount a small disk here: " << disk.Problem();
+    _file = _folder.Path() / "disk" / "save.db";
+    SaveData expected = LateGame(0);
+    {
+        SqliteDataContainer container(_file, kNever);
+        container.Replace(expected);
+        container.OnPause();
+        // A few records a pass, on pages all over the file, as a game's second changes them.
+        for (int pass = 1; pass <= 300; ++pass) {
+            for (auto index = static_cast<std::size_t>(pass % 50); index < expected.size(); index += 50) {
+                expected[index].Value = fmt::format("{:>200}", pass);
+                container.Save(expected[index]);
+            }
+            container.OnPause();
+        }
+    }
+    EXPECT_THAT(OnDisk(), UnorderedElementsAreArray(expected));
+}
+
+TEST_F(SqliteDataContainerTest, ADiskThatOthersFilledIsMadeRoomOnOrTheLossIsSaidPlainly) {
+    const SmallDisk disk(_folder.Path() / "disk", "300k");
+    if (!disk.Problem().empty()) GTEST_SKIP() << "Skipped: cannot mount a small disk here: " << disk.Problem();
+    _file = _folder.Path() / "disk" / "save.db";
+    const ExpectedErrors errors;
+    SqliteDataContainer container(_file, kNever);
+    container.Replace(LateGame(0));
+    container.OnPause();
+    Execute("PRAGMA wal_checkpoint(TRUNCATE);");
+    container.Save(Long("first", 1));
+    container.OnPause();
+
+    disk.Fill();
+    container.Save(Long("first", 2));
+    container.OnPause();
+    EXPECT_TRUE(errors.messages.empty());
+    for (const SavedRecord& record : LateGame(1)) container.Save(record);
+    container.OnPause();
+    EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(_file.string()), HasSubstr("database or disk is full"))));
+    try {
+        container.OnDestroy();
+        ADD_FAILURE() << "the loss went unsaid";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr(_file.string()), HasSubstr("database or disk is full"),
+                                        HasSubstr("The last 250 changes")));
+    }
+
+    disk.Free();
+    SaveData written = LateGame(0);
+    written.push_back(Long("first", 2));
+    EXPECT_THAT(OnDisk(), UnorderedElementsAreArray(written));
 }
 
 TEST_F(SqliteDataContainerTest, AKilledProcessLeavesWholePasses) {
