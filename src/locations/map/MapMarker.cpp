@@ -48,11 +48,10 @@ void OpenIfCan(LOCATION_TYPE location) {
         Messenger::Broadcast(MessengerKeys::LOCATION_STATE_CHANGED);
     };
     Context::SoundPlayer->PlaySound("click");
-    if (GameUtils::GetDiamond() >= kUnlockPrice) {
+    if (GameUtils::CanSpend(MONEY_TYPE::DIAMOND, kUnlockPrice)) {
         // The location is open before the wallet's listeners hear of the payment.
-        MapUtils::LocationSimpleOpen(location, LOCATION_STATE::OPEN);
-        GameUtils::DecreaseDiamond(kUnlockPrice);
-        Messenger::Broadcast(MessengerKeys::LOCATION_STATE_CHANGED);
+        const auto unlock = [location] { MapUtils::LocationSimpleOpen(location, LOCATION_STATE::OPEN); };
+        if (GameUtils::TrySpend(MONEY_TYPE::DIAMOND, kUnlockPrice, unlock)) Messenger::Broadcast(MessengerKeys::LOCATION_STATE_CHANGED);
     } else {
         FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(open, kUnlockPrice, true);
     }

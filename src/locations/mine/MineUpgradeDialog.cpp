@@ -135,9 +135,9 @@ void UpgradeMineSegment::UpdateView() {
 void UpgradeMineSegment::BuyUpgrade() {
     Footer().OnClickButton();
     if (Level() >= MineUtils::kMaxPlantLevel) return;
-    if (GameUtils::GetMoney() < Price()) return OfferDiamonds();
+    if (!GameUtils::CanSpend(MONEY_TYPE::MONEY, Price())) return OfferDiamonds();
 
-    GameUtils::DecreaseMoney(Price());
+    if (!GameUtils::TrySpend(MONEY_TYPE::MONEY, Price())) return;
     MineUtils::SetLvlBuildings(_mineBuildingType, 1);
     Instantiate(_purchaseEffect, GetNode().Parent(), _buyUpgrade->GetNode().Position());
     AnnounceToPlant(_mineToolType, Level());

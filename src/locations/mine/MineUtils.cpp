@@ -6,6 +6,7 @@
 #include "core/save/DataHelper.h"
 #include "engine/base/Log.h"
 #include "state/SavedField.h"
+#include "state/wallet/Spending.h"
 
 namespace ferrowind {
 namespace {
@@ -70,6 +71,15 @@ std::int64_t MineUtils::GetCountTools(MineGameToolType type) {
 
 void MineUtils::AppendUsedTools(MineGameToolType type, std::int64_t amount) {
     SaveCountTools(type, SaturatingAdd(GetCountTools(type), amount));
+}
+
+bool MineUtils::CanUseTool(MineGameToolType type) {
+    return Spending::Covers(static_cast<double>(GetCountTools(type)), 1);
+}
+
+bool MineUtils::TryUseTool(MineGameToolType type, const Action& use) {
+    const auto take = [type] { AppendUsedTools(type, -1); };
+    return Spending::Pay(EnumName(type), static_cast<double>(GetCountTools(type)), 1, use, take);
 }
 
 void MineUtils::SaveCountTools(MineGameToolType type, std::int64_t count) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Event.h"
 #include "locations/mine/MineTypes.h"
 #include "progression/rewards/RewardTypes.h"
 
@@ -19,8 +20,13 @@ public:
     static void ClearProgress();
 
     static std::int64_t GetCountTools(MineGameToolType type);
-    /// A negative amount takes tools away; the caller checks the stock.
+    /// A negative amount takes tools away, and checks nothing: a use goes through `TryUseTool`.
     static void AppendUsedTools(MineGameToolType type, std::int64_t amount);
+    /// Whether one tool of the kind is in stock; changes nothing.
+    static bool CanUseTool(MineGameToolType type);
+    /// Asks again, and with a tool in stock runs `use` and then takes the tool. Otherwise changes nothing and logs a
+    /// warning. Says whether the tool was taken.
+    [[nodiscard]] static bool TryUseTool(MineGameToolType type, const Action& use = {});
 
     /// When the plant began its batch, in UTC. One that never began, or lies in the future, begins now.
     static Ticks GetStartCreateTool(MineGameToolType type);

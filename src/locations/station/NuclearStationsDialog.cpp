@@ -223,7 +223,10 @@ void NuclearStationsDialog::NormalRefule() {
 void NuclearStationsDialog::AdsRefule() {
     if (_load.Energy() <= 0) return;
     const auto onReward = [dialog = Ref(this), load = _load, coefficient = _adsRoulette->Coefficient()] {
-        if (!dialog || !dialog->Visible()) return load.Burn(coefficient);
+        if (!dialog || !dialog->Visible()) {
+            load.Burn(coefficient);
+            return;
+        }
         dialog->Refule(coefficient);
         dialog->_buttonsViewController->ActivOneButton();
     };

@@ -109,8 +109,7 @@ void NuclearUpgradeDialog::BuyUpgradeNuclearStation(BUILDING_PARENT parent, BUIL
 }
 
 void NuclearUpgradeDialog::BuyUpgradeStorage(double price) {
-    if (GameUtils::GetMoney() < price) return;
-    GameUtils::DecreaseMoney(price);
+    if (!GameUtils::TrySpend(MONEY_TYPE::MONEY, price)) return;
     EnergyUtils::IncreaseLVLEnergyStorage(1);
     EnergyUtils::RefreshMaxEnergy();
     UpdateViewDialog();

@@ -67,8 +67,7 @@ void ButtonRecycleProduct::OnPointerUp(const PointerEvent& event) {
     ScaleTouuchBtnObj::OnPointerUp(event);
     if (event.cancelled) return;
     const double units = std::min(_sliderController->GetCurrentValue(), GameUtils::GetProduct(_productType));
-    EnergyUtils::AppendEnergy(units);
-    GameUtils::DecreaseProduct(_productType, units, false);
+    if (!GameUtils::TrySpend(_productType, units, false, [units] { EnergyUtils::AppendEnergy(units); })) return;
     _sliderController->ClearProgress();
     Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
 }

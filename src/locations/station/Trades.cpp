@@ -14,6 +14,7 @@
 #include "state/balance/GameBalance.h"
 #include "state/energy/EnergyUtils.h"
 #include "state/wallet/GameUtils.h"
+#include "state/wallet/Spending.h"
 
 namespace ferrowind {
 namespace {
@@ -53,14 +54,23 @@ std::string FuelLoad::GetTimeFromEnergy(double consumption) const {
                        seconds % SecondsPerMinute);
 }
 
-void FuelLoad::Burn(float coefficient) const {
+bool FuelLoad::Burn(float coefficient) const {
+    const auto spent = [&](std::size_t index) { return units[index] / coefficient; };
+    // The whole load is asked for before any of it is taken. The sliders hold a float, so the stock is held to the
+    // float that they were clamped to, which may lie a rounding above it; the decrease stops at 0.
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const PRODUCT_TYPE type = kStationProducts[index].type;
+        const auto held = static_cast<float>(GameUtils::GetProduct(type));
+        if (!Spending::Covers(held, spent(index))) return Spending::Refuse(EnumName(type), held, spent(index));
+    }
     TasksUtils::AppendProgress(TASK_TYPE::NUCLEAR_REFULE_PRODUCT, Energy());
     TasksUtils::BroadcastUpdate(TASK_TYPE::NUCLEAR_REFULE_PRODUCT);
     SendLoadEvent(*this);
     for (std::size_t index = 0; index < units.size(); ++index) {
-        GameUtils::DecreaseProduct(kStationProducts[index].type, units[index] / coefficient, true);
+        GameUtils::DecreaseProduct(kStationProducts[index].type, spent(index), true);
     }
     EnergyUtils::AppendEnergy(Energy());
+    return true;
 }
 
 Sale Sale::OfShare(PRODUCT_TYPE product, float percent) {
@@ -73,11 +83,13 @@ std::int64_t Sale::UnitPrice() const {
 
 double Sale::Settle(float coefficient) const {
     const double money = Money() * coefficient;
-    GameUtils::AppendMoney(money, false);
-    AnalyticsUtils::SendEvent(FirebaseEvents::ResourceSell,
-                              {{EventParameters::Resource, GameUtils::GetNameProduct(product)}});
-    GameUtils::SetLastCostProduct(money);
-    GameUtils::DecreaseProduct(product, units, true);
+    const auto pay = [this, money] {
+        GameUtils::AppendMoney(money, false);
+        AnalyticsUtils::SendEvent(FirebaseEvents::ResourceSell,
+                                  {{EventParameters::Resource, GameUtils::GetNameProduct(product)}});
+        GameUtils::SetLastCostProduct(money);
+    };
+    if (!GameUtils::TrySpend(product, units, true, pay)) return 0;
 
     const auto sold = std::ranges::find(kStationProducts, product, &StationProduct::type);
     if (sold != kStationProducts.end()) {

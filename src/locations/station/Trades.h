@@ -41,8 +41,9 @@ struct FuelLoad {
     std::size_t FirstProduct() const;
     /// How long its energy keeps the machines running, as "+ 02:30:00".
     std::string GetTimeFromEnergy(double consumption) const;
-    /// Gives all of its energy, for its units divided by `coefficient`.
-    void Burn(float coefficient) const;
+    /// Gives all of its energy, for its units divided by `coefficient`; a load that the wallet no longer holds is
+    /// refused whole. Says whether it burnt.
+    bool Burn(float coefficient) const;
 };
 
 /// A lot on offer at the black market.
@@ -55,7 +56,8 @@ struct Sale {
 
     std::int64_t UnitPrice() const;
     double Money() const { return units * static_cast<double>(UnitPrice()); }
-    /// Trades the units for their money times `coefficient`, and gives that sum. The money is credited silently.
+    /// Trades the units for their money times `coefficient`, and gives that sum; a lot that the wallet no longer holds
+    /// is refused, and gives 0. The money is credited silently.
     double Settle(float coefficient) const;
 };
 

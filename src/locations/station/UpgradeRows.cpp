@@ -74,13 +74,13 @@ ButtonsViewController& UpgradeRow::Footer() const {
 
 void UpgradeRow::UpdateButtonView() {
     _priceUpgrade->SetText(TextUtils::FormatShort(Price()));
-    Footer().SetCenterStateBtn(Price() <= GameUtils::GetMoney());
+    Footer().SetCenterStateBtn(GameUtils::CanSpend(MONEY_TYPE::MONEY, Price()));
 }
 
 void UpgradeRow::BuyUpgrade() {
     Footer().OnClickButton();
     const Ref dialog = GetNode().GetInParents<NuclearUpgradeDialog>();
-    if (Price() > GameUtils::GetMoney()) {
+    if (!GameUtils::CanSpend(MONEY_TYPE::MONEY, Price())) {
         FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(BuyUpgradeNuclear(), Price(), false);
         dialog->Hide();
         return;
@@ -142,7 +142,7 @@ void UpgradeNuclearSegment::BuyAll() {
 }
 
 void UpgradeNuclearSegment::Deliver(NuclearUpgradeDialog& dialog) {
-    GameUtils::DecreaseMoney(Price());
+    if (!GameUtils::TrySpend(MONEY_TYPE::MONEY, Price())) return;
     CountUpgrade();
     dialog.BuyUpgradeNuclearStation(_currentBuildingParent, _currentBuildingType);
     SendFirebaseEvent();

@@ -34,18 +34,13 @@ void ClosePointers() {
     Messenger::Broadcast(MessengerKeys::POINTER_FORCE_CLOSE_WITHOUT_TUTOR);
 }
 
-bool TryChargeMoney() {
-    const double price = GameBalance::GetPriceFloor(TowerRules::NextFloor());
-    if (GameUtils::GetMoney() < price) return false;
-    GameUtils::DecreaseMoney(price);
-    return true;
-}
-
-bool TryChargeDiamonds() {
-    const std::int64_t price = GameBalance::GetPriceFloorForDiamond(TowerRules::NextFloor());
-    if (GameUtils::GetDiamond() < price) return false;
-    GameUtils::DecreaseDiamond(price);
-    return true;
+/// A floor that the player cannot pay for is not built, and nothing else opens.
+bool TryCharge(bool forDiamonds) {
+    const int floor = TowerRules::NextFloor();
+    const MONEY_TYPE currency = forDiamonds ? MONEY_TYPE::DIAMOND : MONEY_TYPE::MONEY;
+    const double price = forDiamonds ? static_cast<double>(GameBalance::GetPriceFloorForDiamond(floor))
+                                     : GameBalance::GetPriceFloor(floor);
+    return GameUtils::CanSpend(currency, price) && GameUtils::TrySpend(currency, price);
 }
 
 void MaybeShowInterstitial() {
@@ -122,7 +117,7 @@ void ButtonTower::Buy(bool forDiamonds) {
     ClosePointers();
     PlaySound::CommonClick();
     const auto builder = FloorBuilderController::InScene();
-    if (builder->CanBuyFloor() && (forDiamonds ? TryChargeDiamonds() : TryChargeMoney())) {
+    if (builder->CanBuyFloor() && TryCharge(forDiamonds)) {
         builder->StartPurchasedFloor();
         SendFirebaseEvent(forDiamonds ? "hard" : "soft");
         MaybeShowInterstitial();

@@ -163,9 +163,9 @@ void AddFloorDialog::ViewBuildTime() const {
 void AddFloorDialog::BuyFloor() {
     _buttonsViewController->OnClickButton();
     const double price = GameBalance::GetPriceFloor(NextFloor());
-    if (price > GameUtils::GetMoney() || !Builder().CanBuyFloor()) return;
+    if (!GameUtils::CanSpend(MONEY_TYPE::MONEY, price) || !Builder().CanBuyFloor()) return;
 
-    GameUtils::DecreaseMoney(price);
+    if (!GameUtils::TrySpend(MONEY_TYPE::MONEY, price)) return;
     Builder().StartPurchasedFloor();
     Context::Instance->SignalBus.Fire<StartBuildingsFirstFloorSignal>();
     SendAmplitudeEvent();
@@ -287,7 +287,7 @@ void UpgradeRobotDialog::UpgradeViewDialog() const {
     _powerRobots->Bind(RobotPowerText);
     _currentMoney->SetText(TextUtils::FormatShort(RoundHalfEven(GameUtils::GetMoney())));
     _textCost->SetText(TextUtils::FormatShort(RobotUpgradePrice()));
-    _buttonsViewController->SetCenterStateBtn(GameUtils::GetMoney() >= RobotUpgradePrice());
+    _buttonsViewController->SetCenterStateBtn(GameUtils::CanSpend(MONEY_TYPE::MONEY, RobotUpgradePrice()));
 
     _buttonsViewController->GetNode().SetActive(!AreRobotsAtTopLevel());
     _currentMoney->GetNode().Parent()->SetActive(!AreRobotsAtTopLevel());
@@ -298,12 +298,11 @@ void UpgradeRobotDialog::UpgradeRobots() {
     if (AreRobotsAtTopLevel()) return;
     _buttonsViewController->OnClickButton();
     const double price = RobotUpgradePrice();
-    if (GameUtils::GetMoney() < price) {
+    if (!GameUtils::CanSpend(MONEY_TYPE::MONEY, price)) {
         FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(BuyUpgradeDrons, price, false);
         return Hide();
     }
-    CountUpgrade();
-    GameUtils::DecreaseMoney(price);
+    if (!GameUtils::TrySpend(MONEY_TYPE::MONEY, price, CountUpgrade)) return;
     TowerUtils::UpgradeLevelRobots(1);
     UpgradeViewDialog();
     Instantiate(_upgradeEffect, &_iconRobot->GetNode());

@@ -8,7 +8,6 @@
 #include "core/bus/Messenger.h"
 #include "core/bus/Signals.h"
 #include "core/config/Constants.h"
-#include "engine/base/Numbers.h"
 #include "engine/scene/Scene.h"
 #include "machines/catalogue/MachineUtils.h"
 #include "machines/places/AddMachineDialog.h"
@@ -45,19 +44,12 @@ MachineOrder NextLevelOf(const SecondaryMachine& machine) {
     return {type, 1, MachineUtils::GetMachinePrice(type, machine.GetLVL(), machine)};
 }
 
-void SpendProduct(PRODUCT_TYPE product, double price) {
-    GameUtils::DecreaseProduct(product, price, true);
-    Messenger::Broadcast(MessengerKeys::MONEY_CHANGED);
-}
-
-void Spend(MONEY_TYPE currency, double price) {
-    switch (currency) {
-        case MONEY_TYPE::MONEY: return GameUtils::DecreaseMoney(price);
-        case MONEY_TYPE::DIAMOND: return GameUtils::DecreaseDiamond(Saturate<std::int64_t>(price));
-        case MONEY_TYPE::PRODUCT_EVENT: return SpendProduct(PRODUCT_TYPE::PRODUCT_EVENT, price);
-        case MONEY_TYPE::PRODUCT_UNIQ: return SpendProduct(PRODUCT_TYPE::PRODUCT_UNIQ, price);
-        case MONEY_TYPE::NONE: return;
-    }
+/// Takes the price in the machine's currency. A product price is announced as money too, for the dialogs that show it.
+bool Spend(MONEY_TYPE currency, double price) {
+    if (!GameUtils::TrySpend(currency, price)) return false;
+    if (currency == MONEY_TYPE::PRODUCT_EVENT || currency == MONEY_TYPE::PRODUCT_UNIQ)
+        Messenger::Broadcast(MessengerKeys::MONEY_CHANGED);
+    return true;
 }
 
 void CountForTask(TASK_TYPE task, int count) {
@@ -151,18 +143,19 @@ void DeliverLevels(const Machine& machine, int levels) {
     AnnounceLevel();
 }
 
-void BuyMainStepQuickly(double price) {
-    GameUtils::DecreaseMoney(price);
+bool BuyMainStepQuickly(double price) {
+    if (!GameUtils::TrySpend(MONEY_TYPE::MONEY, price)) return false;
     MachineUtils::SetSubLevelMainMachine(Places::QuickUpgrade);
     FireMainStepSignals();
     Messenger::Broadcast(MessengerKeys::MACHINE_REFRESH_LVL);
+    return true;
 }
 
 }  // namespace
 
 bool CanAfford(MachineOrder order) {
     const Machine* machine = MachineUtils::FindMachine(order.type);
-    return machine && order.price <= GameUtils::GetBalance(machine->GetTypePriceMoney());
+    return machine && GameUtils::CanSpend(machine->GetTypePriceMoney(), order.price);
 }
 
 int NearestRewardLevel(const Machine& machine) {
@@ -174,11 +167,11 @@ bool IsFullyUpgraded(const Machine& machine) {
     return machine.GetNextLVLMachineType() == machine.GetMachineType() && NearestRewardLevel(machine) == 0;
 }
 
-void Buy(MachineOrder order) {
+bool Buy(MachineOrder order) {
     const Machine& machine = MachineUtils::GetSecondaryMachine(order.type);
-    Spend(machine.GetTypePriceMoney(), order.price);
-    if (!IsOwned(machine)) return DeliverMachine(machine);
-    DeliverLevels(machine, order.levels);
+    if (!Spend(machine.GetTypePriceMoney(), order.price)) return false;
+    IsOwned(machine) ? DeliverLevels(machine, order.levels) : DeliverMachine(machine);
+    return true;
 }
 
 void UpgradeMachine(MachineOrder order) {
@@ -214,14 +207,15 @@ MachineOrder FindCheapest(LOCATION_TYPE location) {
     return cheapest;
 }
 
-void BuyQuickly(MachineOrder order) {
+bool BuyQuickly(MachineOrder order) {
     if (order.type == kMainMachine) return BuyMainStepQuickly(order.price);
     const Machine& machine = MachineUtils::GetSecondaryMachine(order.type);
-    AddLevels(machine, order.levels);
-    ReportUpgrade(machine, order.levels, Places::QuickUpgrade);
-    AnnounceLevel();
-    ReceiveRewardSimple(machine, kMilestoneLeadOnQuickButton);
-    GameUtils::DecreaseMoney(order.price);
+    return GameUtils::TrySpend(MONEY_TYPE::MONEY, order.price, [&machine, levels = order.levels] {
+        AddLevels(machine, levels);
+        ReportUpgrade(machine, levels, Places::QuickUpgrade);
+        AnnounceLevel();
+        ReceiveRewardSimple(machine, kMilestoneLeadOnQuickButton);
+    });
 }
 
 }  // namespace ferrowind::MachinePurchase

@@ -22,6 +22,7 @@ namespace MachinePurchase {
 inline constexpr MACHINE_TYPE kMainMachine = MACHINE_TYPE::MAIN_MACHINE_DESERT_001;
 inline constexpr int kMaxMainLevel = 50;
 
+/// Whether the wallet holds the order's price; changes nothing. `Buy` and `BuyQuickly` ask again before they charge.
 bool CanAfford(MachineOrder order);
 
 // From the list of secondary machines.
@@ -29,8 +30,9 @@ bool CanAfford(MachineOrder order);
 int NearestRewardLevel(const Machine& machine);
 /// A last generation that has taken its last milestone.
 bool IsFullyUpgraded(const Machine& machine);
-/// Charges for an affordable order, and buys the machine or raises its level.
-void Buy(MachineOrder order);
+/// Charges for an affordable order, and buys the machine or raises its level. An order that the wallet does not
+/// hold changes nothing and is logged; says whether it was bought.
+bool Buy(MachineOrder order);
 /// Delivers an order that the no-money dialog has been paid for.
 void UpgradeMachine(MachineOrder order);
 
@@ -41,8 +43,8 @@ void FireMainStepSignals();
 // The quick upgrade.
 /// One level of the location's cheapest machine that is paid with money; empty when there is none.
 MachineOrder FindCheapest(LOCATION_TYPE location);
-/// Charges for an affordable order and delivers it.
-void BuyQuickly(MachineOrder order);
+/// Charges for an affordable order and delivers it, with `Buy`'s refusal.
+bool BuyQuickly(MachineOrder order);
 
 }  // namespace MachinePurchase
 }  // namespace ferrowind

@@ -216,7 +216,7 @@ void UpgradeMachineElement::BuyUpgrade(bool isActivateButton) {
 
     const bool isFirstPurchase = machine.GetLVL() == 0;
     const int milestone = _nearestLVLUpdate;
-    MachinePurchase::Buy(Order());
+    if (!MachinePurchase::Buy(Order())) return;
     Refresh(true);
     Celebrate(isFirstPurchase || _nearestLVLUpdate != milestone);
 }

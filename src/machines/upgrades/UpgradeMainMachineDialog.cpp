@@ -127,8 +127,8 @@ void UpgradeMainMachineDialog::BuyUpgrade(bool isActivateButton) {
     PlaySound::MachineUpgrade();
     _buttonBuyUpgrade->SetInteractable(isActivateButton);
     UpdateViewBackgroundFutureMachine();
-    MachineUtils::SetSubLevelMainMachine(Places::UpgradeShop);
-    GameUtils::DecreaseMoney(order.price);
+    const auto raise = [] { MachineUtils::SetSubLevelMainMachine(Places::UpgradeShop); };
+    if (!GameUtils::TrySpend(MONEY_TYPE::MONEY, order.price, raise)) return;
     ShowPrice();
     Messenger::Broadcast(MessengerKeys::MACHINE_REFRESH_LVL);
     MachinePurchase::FireMainStepSignals();

@@ -22,6 +22,10 @@ namespace {
 
 const ComponentTypes<ChestsController> kTypes;
 
+double DiamondPrice() {
+    return static_cast<double>(GameBalance::GetPriceAdsChest());
+}
+
 using enum CHEST_TYPE;
 
 constexpr std::string_view kFirstBuyKey = "FIRST_BUY_UNIQUE_ADS";
@@ -78,7 +82,7 @@ void ChestsController::CheckViewChestAds() {
 
 bool ChestsController::CanOpen() const {
     if (_chestType == NORMAL_ADS) return IsAdsChestAvailable(Clock::UtcNow());
-    if (_chestType == UNIQUE_ADS) return GameUtils::GetDiamond() >= GameBalance::GetPriceAdsChest();
+    if (_chestType == UNIQUE_ADS) return GameUtils::CanSpend(MONEY_TYPE::DIAMOND, DiamondPrice());
     return ChestUtils::GetCountChests(_chestType) > 0;
 }
 
@@ -88,7 +92,7 @@ void ChestsController::UpdateView() {
     if (_chestType == NORMAL_ADS) {
         UpdateViewBonusChests();
     } else if (_chestType == UNIQUE_ADS) {
-        _textOpen->SetText(TextUtils::FormatShort(static_cast<double>(GameBalance::GetPriceAdsChest())));
+        _textOpen->SetText(TextUtils::FormatShort(DiamondPrice()));
     } else {
         _textOpen->SetTerm("OPEN");
     }
@@ -127,7 +131,7 @@ void ChestsController::OpenForVideo() {
 }
 
 void ChestsController::OpenForDiamonds() {
-    GameUtils::DecreaseDiamond(GameBalance::GetPriceAdsChest());
+    if (!GameUtils::TrySpend(MONEY_TYPE::DIAMOND, DiamondPrice())) return;
     Messenger::Broadcast(MessengerKeys::NOTIFICATION_FIRST_BUY_CHEST_OFF);
     Context::DataHelper->SetLong(kFirstBuyKey, 1);
     OpenChest(UNIQUE_ADS, Host());
@@ -139,8 +143,7 @@ void ChestsController::OfferDiamonds() {
         FerrowindDialogsContainer::InScene()->ShowPremiumDialog(Places::DiamondButton,
                                                                 PREMIUM_DIALOG_TYPE::MONEY_DIALOG);
     };
-    const auto price = static_cast<double>(GameBalance::GetPriceAdsChest());
-    FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(openShop, price, true);
+    FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(openShop, DiamondPrice(), true);
     PlaySound::BadClick();
     if (const auto host = Host()) host->Hide();
 }

@@ -36,8 +36,12 @@ bool IsOpen(COSTUME_TYPE costume) {
     return CharacterUtils::GetCostumeState(costume) == COSTUME_STATE::OPEN;
 }
 
+double GreenCostumePrice() {
+    return static_cast<double>(GameBalance::GetPriceGreenCostume());
+}
+
 bool CanAffordGreenCostume() {
-    return GameUtils::GetDiamond() >= GameBalance::GetPriceGreenCostume();
+    return GameUtils::CanSpend(MONEY_TYPE::DIAMOND, GreenCostumePrice());
 }
 
 void OpenGreenCostume() {
@@ -146,14 +150,12 @@ void CostumeMenu::SetCostume() {
 }
 
 void CostumeMenu::BuyGreenCostume() {
-    const std::int64_t price = GameBalance::GetPriceGreenCostume();
     if (!CanAffordGreenCostume()) {
-        FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(OpenGreenCostume, static_cast<double>(price), true);
+        FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(OpenGreenCostume, GreenCostumePrice(), true);
         return Ref(GetNode().GetInParents<TasksStatsDialog>())->Hide();
     }
     PlaySound::CommonClick();
-    OpenGreenCostume();
-    GameUtils::DecreaseDiamond(price);
+    if (!GameUtils::TrySpend(MONEY_TYPE::DIAMOND, GreenCostumePrice(), OpenGreenCostume)) return;
     UpdateViewCostumeDialog();
 }
 

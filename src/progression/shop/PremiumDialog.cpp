@@ -137,9 +137,9 @@ void PremiumDialog::ShowDetails(PREMIUM_DIALOG_TYPE card, std::string_view item)
 
 void PremiumDialog::BuyCredits(PREMIUM_PURCHASE_TYPE pack) {
     const std::int64_t price = GameBalance::GetPremiumPriceValue(pack);
-    if (GameUtils::GetDiamond() < price) return;
+    const auto diamonds = static_cast<double>(price);
+    if (!GameUtils::CanSpend(MONEY_TYPE::DIAMOND, diamonds) || !GameUtils::TrySpend(MONEY_TYPE::DIAMOND, diamonds)) return;
 
-    GameUtils::DecreaseDiamond(price);
     GameUtils::AppendMoney(GameBalance::GetPremiumPurchaseValue(pack), true);
     FerrowindDialogsContainer::InScene()->ShowPremiumPrizeDialog(pack);
     AnalyticsUtils::SendEvent("shop_item_buy_complete", {{EventParameters::PriceType, "hard"},

@@ -10,6 +10,7 @@
 #include "state/Tables.h"
 #include "state/character/CharacterUtils.h"
 #include "state/statistics/StatisticUtils.h"
+#include "state/wallet/Spending.h"
 
 namespace ferrowind {
 namespace {
@@ -183,6 +184,32 @@ double GameUtils::GetBalance(MONEY_TYPE currency) {
         case MONEY_TYPE::PRODUCT_UNIQ: return GetProduct(PRODUCT_TYPE::PRODUCT_UNIQ);
         default: return 0;
     }
+}
+
+bool GameUtils::CanSpend(MONEY_TYPE currency, double price) {
+    return Spending::Covers(GetBalance(currency), price);
+}
+
+bool GameUtils::CanSpend(PRODUCT_TYPE type, double count) {
+    return Spending::Covers(GetProduct(type), count);
+}
+
+bool GameUtils::TrySpend(MONEY_TYPE currency, double price, const Action& deliver) {
+    const auto take = [currency, price] {
+        switch (currency) {
+            case MONEY_TYPE::MONEY: return DecreaseMoney(price);
+            case MONEY_TYPE::DIAMOND: return DecreaseDiamond(Saturate<std::int64_t>(price));
+            case MONEY_TYPE::PRODUCT_EVENT: return DecreaseProduct(PRODUCT_TYPE::PRODUCT_EVENT, price, true);
+            case MONEY_TYPE::PRODUCT_UNIQ: return DecreaseProduct(PRODUCT_TYPE::PRODUCT_UNIQ, price, true);
+            case MONEY_TYPE::NONE: return;
+        }
+    };
+    return Spending::Pay(EnumName(currency), GetBalance(currency), price, deliver, take);
+}
+
+bool GameUtils::TrySpend(PRODUCT_TYPE type, double count, bool isAnimate, const Action& deliver) {
+    const auto take = [=] { DecreaseProduct(type, count, isAnimate); };
+    return Spending::Pay(EnumName(type), GetProduct(type), count, deliver, take);
 }
 
 void GameUtils::SetProduct(PRODUCT_TYPE type, double count) {

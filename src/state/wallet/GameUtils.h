@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Event.h"
 #include "progression/events/GameEventTypes.h"
 #include "state/map/LocationTypes.h"
 #include "state/wallet/WalletTypes.h"
@@ -12,9 +13,9 @@ namespace ferrowind {
 
 /// The wallet, and a few small facts of the running game.
 ///
-/// Nothing here checks a balance: a spender compares the price first. With `isAnimate` off a change is not announced,
-/// which leaves the HUD counter to the flight that carries the reward. The place and location of a change only say
-/// where it comes from.
+/// The decreases check no balance: a purchase goes through `TrySpend`, which does (see `state/wallet/Spending.h`).
+/// With `isAnimate` off a change is not announced, which leaves the HUD counter to the flight that carries the
+/// reward. The place and location of a change only say where it comes from.
 class GameUtils {
 public:
     /// The location on screen. Written by the location HUD alone, and not saved.
@@ -47,6 +48,15 @@ public:
     static void SetProduct(PRODUCT_TYPE type, double count);
     /// What the wallet holds to pay a price in this currency.
     static double GetBalance(MONEY_TYPE currency);
+
+    /// Whether the wallet holds the price; changes nothing.
+    static bool CanSpend(MONEY_TYPE currency, double price);
+    static bool CanSpend(PRODUCT_TYPE type, double count);
+    /// Asks again, and when the wallet holds the price runs `deliver` and then takes it, through the decrease of its
+    /// currency; a diamond price is truncated to whole diamonds. Otherwise changes nothing and logs a warning.
+    /// Says whether it was taken.
+    [[nodiscard]] static bool TrySpend(MONEY_TYPE currency, double price, const Action& deliver = {});
+    [[nodiscard]] static bool TrySpend(PRODUCT_TYPE type, double count, bool isAnimate, const Action& deliver = {});
     /// The name in analytics, not the one on screen.
     static std::string_view GetNameProduct(PRODUCT_TYPE type);
 

@@ -72,7 +72,7 @@ void NoMoneyDialog::Describe(Fields& fields) {
 void NoMoneyDialog::UpdateViewDialog(Action action, double price, bool isOnlyDiamond) {
     const double missingMoney = price - GameUtils::GetMoney();
     const double priceDiamond = isOnlyDiamond ? price : static_cast<double>(GetRangePriceDiamond(missingMoney));
-    _offer = {std::move(action), isOnlyDiamond, priceDiamond, Diamonds() >= priceDiamond};
+    _offer = {std::move(action), isOnlyDiamond, priceDiamond, GameUtils::CanSpend(MONEY_TYPE::DIAMOND, priceDiamond)};
     _buyButton->OnClick.Add(this, [this] { Buy(); });
     ShowOffer(missingMoney);
 }
@@ -98,18 +98,19 @@ void NoMoneyDialog::ShowOffer(double missingMoney) {
 
 void NoMoneyDialog::Buy() {
     // The diamonds may have been spent since the offer was made.
-    if (!_offer.isDiamondBuy || Diamonds() < _offer.priceDiamond) {
+    if (!_offer.isDiamondBuy || !GameUtils::CanSpend(MONEY_TYPE::DIAMOND, _offer.priceDiamond)) {
         FerrowindDialogsContainer::InScene()->ShowPremiumDialog(Places::NoMoney, PREMIUM_DIALOG_TYPE::MONEY_DIALOG);
-    } else if (_offer.action) {
-        Charge();
+    } else if (_offer.action && Charge()) {
         _offer.action();
     }
     Hide();
 }
 
-void NoMoneyDialog::Charge() const {
-    if (!_offer.isOnlyDiamond) GameUtils::DecreaseMoney(GameUtils::GetMoney());
-    GameUtils::DecreaseDiamond(Saturate<std::int64_t>(_offer.priceDiamond));
+bool NoMoneyDialog::Charge() const {
+    // The diamonds decide: all the money is always held, and it goes first.
+    return GameUtils::TrySpend(MONEY_TYPE::DIAMOND, _offer.priceDiamond, [isOnlyDiamond = _offer.isOnlyDiamond] {
+        if (!isOnlyDiamond) GameUtils::DecreaseMoney(GameUtils::GetMoney());
+    });
 }
 
 }  // namespace ferrowind

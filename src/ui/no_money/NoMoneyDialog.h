@@ -33,7 +33,7 @@ private:
 
     void ShowOffer(double missingMoney);
     void Buy();
-    void Charge() const;
+    bool Charge() const;
 
     Ref<Label> _windowName;
     Ref<Label> _textNoMoney;

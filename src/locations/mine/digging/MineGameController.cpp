@@ -205,9 +205,13 @@ void MineGameController::OnDropItem(Vec2 position) {
     const MineGameToolType tool = std::exchange(_currentToolType, NONE);
     _board->ResetSlots();
     const auto targets = _board->TargetsAt(tool, position);
-    if (_dialogsCount != 0 || targets.empty() || CountOf(tool) <= 0) return;
-    Strike(tool, targets, position);
-    Spend(tool);
+    if (_dialogsCount != 0 || targets.empty() || !MineUtils::CanUseTool(tool)) return;
+    const auto use = [&] {
+        Strike(tool, targets, position);
+        Advance(UseOf(tool).task, 1);
+    };
+    if (!MineUtils::TryUseTool(tool, use)) return;
+    AnnounceUse(tool);
     _board->CheckDarkGrounds();
 }
 
@@ -224,9 +228,7 @@ void MineGameController::Strike(MineGameToolType tool, const std::vector<MineSlo
     Shake(UseOf(tool).shake);
 }
 
-void MineGameController::Spend(MineGameToolType tool) {
-    Advance(UseOf(tool).task, 1);
-    MineUtils::AppendUsedTools(tool, -1);
+void MineGameController::AnnounceUse(MineGameToolType tool) {
     _isNeedToShowResultMineDialog = true;
     Messenger::Broadcast(MessengerKeys::MINE_CHANGE_COUNT_TOOLS);
     if (auto* hints = ActiveHints()) hints->OnToolUsed(tool);

@@ -56,7 +56,7 @@ private:
     MineUseToolsTutor* ActiveHints() const;
 
     void Strike(MineGameToolType tool, const std::vector<MineSlot*>& targets, Vec2 position);
-    void Spend(MineGameToolType tool);
+    void AnnounceUse(MineGameToolType tool);
     void Shake(float strength);
 
     void CheckNeedRowUp();
