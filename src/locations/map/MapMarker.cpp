@@ -51,7 +51,8 @@ void OpenIfCan(LOCATION_TYPE location) {
     if (GameUtils::CanSpend(MONEY_TYPE::DIAMOND, kUnlockPrice)) {
         // The location is open before the wallet's listeners hear of the payment.
         const auto unlock = [location] { MapUtils::LocationSimpleOpen(location, LOCATION_STATE::OPEN); };
-        if (GameUtils::TrySpend(MONEY_TYPE::DIAMOND, kUnlockPrice, unlock)) Messenger::Broadcast(MessengerKeys::LOCATION_STATE_CHANGED);
+        if (GameUtils::TrySpend(MONEY_TYPE::DIAMOND, kUnlockPrice, unlock))
+            Messenger::Broadcast(MessengerKeys::LOCATION_STATE_CHANGED);
     } else {
         FerrowindDialogsContainer::InScene()->ShowNoMoneyDialog(open, kUnlockPrice, true);
     }

@@ -138,7 +138,8 @@ void PremiumDialog::ShowDetails(PREMIUM_DIALOG_TYPE card, std::string_view item)
 void PremiumDialog::BuyCredits(PREMIUM_PURCHASE_TYPE pack) {
     const std::int64_t price = GameBalance::GetPremiumPriceValue(pack);
     const auto diamonds = static_cast<double>(price);
-    if (!GameUtils::CanSpend(MONEY_TYPE::DIAMOND, diamonds) || !GameUtils::TrySpend(MONEY_TYPE::DIAMOND, diamonds)) return;
+    if (!GameUtils::CanSpend(MONEY_TYPE::DIAMOND, diamonds) || !GameUtils::TrySpend(MONEY_TYPE::DIAMOND, diamonds))
+        return;
 
     GameUtils::AppendMoney(GameBalance::GetPremiumPurchaseValue(pack), true);
     FerrowindDialogsContainer::InScene()->ShowPremiumPrizeDialog(pack);

@@ -100,6 +100,30 @@ TEST_F(MachinePurchaseTest, TheQuickButtonStillChargesWithNoMilestoneLeft) {
     EXPECT_EQ(GameUtils::GetMoney(), 4700);
 }
 
+TEST_F(MachinePurchaseTest, AnOrderThatTheWalletDoesNotHoldChangesNothing) {
+    OwnMachine(MACHINE_DESERT_2a, 5);
+    const struct {
+        MachineOrder order;
+        bool (*buy)(MachineOrder);
+    } kCases[] = {
+        {{MACHINE_DESERT_1a, 1, 5001}, Buy},
+        {{MACHINE_DESERT_2a, 3, 5001}, Buy},
+        {{MACHINE_DESERT_2a, 1, 5001}, BuyQuickly},
+        {{kMainMachine, 1, 5001}, BuyQuickly},
+        {{MACHINE_OCEAN_2a, 1, 1}, Buy},
+    };
+    for (const auto& [order, buy] : kCases) {
+        const int level = MachineUtils::GetMachineLVL(order.type);
+        const std::int64_t mainStep = MachineUtils::GetSubLevelMainMachine();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(buy(order)) << EnumName(order.type);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("refused"));
+        EXPECT_EQ(GameUtils::GetMoney(), 5000) << EnumName(order.type);
+        EXPECT_EQ(MachineUtils::GetMachineLVL(order.type), level) << EnumName(order.type);
+        EXPECT_EQ(MachineUtils::GetSubLevelMainMachine(), mainStep) << EnumName(order.type);
+    }
+}
+
 TEST_F(MachinePurchaseTest, TheCheapestIsTheMainMachineUntilItsTopLevelAndNeverAnEventMachine) {
     OwnMachine(MACHINE_DESERT_1a);
     OwnMachine(MACHINE_OCEAN_1a);
