@@ -1,11 +1,17 @@
 #include "engine/base/Files.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <stdexcept>
+#include <system_error>
 
 namespace ferrowind {
 namespace {
@@ -17,6 +23,41 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    ~Descriptor() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+[[noreturn]] void FailWithErrno(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::size_t ReadSome(int descriptor, char* into, std::size_t size) {
+    for (;;) {
+        const auto count = read(descriptor, into, size);
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno != EINTR) FailWithErrno("it cannot be read");
+    }
+}
+
 bool WriteToDisk(const fs::path& path, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
@@ -26,12 +67,40 @@ bool WriteToDisk(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (error || !file) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
+    try {
+        return ReadRegularFile(path, std::numeric_limits<std::size_t>::max());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+    // Opening a named pipe for reading would otherwise wait, deaf to signals, for something to write to it.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        FailWithErrno("it cannot be opened");
+    }
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) FailWithErrno("it cannot be examined");
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error(fmt::format("it is {}", KindOf(status.st_mode)));
+    const auto tooLarge = [&] { return std::runtime_error(fmt::format("it is larger than {} bytes", maxBytes)); };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge();
+
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const std::size_t count = ReadSome(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        filled += count;
+    }
+    bytes.resize(filled);
+    // A file that grows as it is read is read to its end, as long as it keeps to the limit.
+    char more[4096];
+    while (const std::size_t count = ReadSome(file.Get(), more, sizeof more)) {
+        if (bytes.size() + count > maxBytes) throw tooLarge();
+        bytes.append(more, count);
+    }
     return bytes;
 }
 

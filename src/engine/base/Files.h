@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,11 @@ namespace ferrowind {
 
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// For files that anyone may have put in the data folder: the bytes of the regular file at the path, read without
+/// waiting on whatever else the path may name. Nothing when there is no such file. Throws, saying why, when it is
+/// another kind of file (a named pipe, a folder, a device), holds more than `maxBytes` or cannot be read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 /// Whatever happens meanwhile, the file holds either its old bytes or the new ones. Makes missing folders.
 /// False when it could not be written.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 
@@ -27,11 +28,28 @@ void Set(std::string_view key, json value) {
     changed = true;
 }
 
-void SetAside() {
+/// Far more than the few dozen settings of a device take.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+void SetAside(const char* reason) {
     const auto aside = std::filesystem::path(path) += ".unreadable";
     std::error_code ignored;
     std::filesystem::rename(path, aside, ignored);
-    Log::Warning("The preferences cannot be read. They are kept as {}, and the defaults are used", aside.string());
+    Log::Warning("The preferences cannot be read from {}: {}. They are kept as {}, and the defaults are used",
+                 path.string(), reason, aside.string());
+}
+
+/// Every setting is a number or a text, so an array or an object is nothing that the game wrote.
+void LeaveOutNested(json& read) {
+    for (auto member = read.begin(); member != read.end();) {
+        if (!member->is_structured()) {
+            ++member;
+            continue;
+        }
+        Log::Warning("The preference {} in {} holds neither a number nor a text, and is left out", member.key(),
+                     path.string());
+        member = read.erase(member);
+    }
 }
 
 }  // namespace
@@ -88,12 +106,16 @@ void Open(const std::filesystem::path& file) {
     path = file;
     values = json::object();
     changed = false;
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return;
-
-    json read = json::parse(ReadFile(path).value_or(""), nullptr, false);
-    if (!read.is_object()) return SetAside();
-    values = std::move(read);
+    try {
+        const auto text = ReadRegularFile(path, kMaxFileBytes);
+        if (!text) return;
+        json read = ParseShallowJson(*text);
+        if (!read.is_object()) throw std::runtime_error("it is not a JSON object");
+        LeaveOutNested(read);
+        values = std::move(read);
+    } catch (const std::exception& error) {
+        SetAside(error.what());
+    }
 }
 
 }  // namespace ferrowind::Preferences

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/content/Content.h"
 #include "engine/content/Localization.h"
@@ -103,12 +104,53 @@ TEST_F(LoaderTest, PreferencesSurviveARestartAndChooseTheLanguage) {
 
 TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
     const auto file = _dataFolder.Path() / "preferences.json";
-    ASSERT_TRUE(ReplaceFile(file, "{\"volume\": 0.3"));
+    const auto aside = file.string() + ".unreadable";
+    const std::string deep = "{\"volume\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string nested = "{\"volume\": " + std::string(3'000, '[') + std::string(3'000, ']') + "}";
+    const std::string large = "{\"volume\": 0.3, \"padding\": \"" + std::string(2 << 20, ' ') + "\"}";
+    const std::pair<std::string, std::string> kCases[] = {
+        {"{\"volume\": 0.3", "syntax error"},
+        {"[0.3]", "it is not a JSON object"},
+        {deep, "nests more than 16"},
+        {nested, "nests more than 16"},
+        {large, "larger than"},
+    };
+    for (const auto& [text, reason] : kCases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_TRUE(ReplaceFile(file, text));
+        testing::internal::CaptureStderr();
+        RestartEngine();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr("preferences cannot be read from " + file.string()));
+        EXPECT_THAT(log, testing::HasSubstr(reason));
+        EXPECT_FALSE(Preferences::HasKey("volume"));
+        EXPECT_EQ(ReadFile(aside), text);
+    }
+
+    // A named pipe would keep the game from starting until something wrote to it.
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     testing::internal::CaptureStderr();
     RestartEngine();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("preferences cannot be read"));
-    EXPECT_FALSE(Preferences::HasKey("volume"));
-    EXPECT_EQ(ReadFile(file.string() + ".unreadable"), "{\"volume\": 0.3");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("it is a named pipe"));
+    EXPECT_EQ(std::filesystem::status(aside).type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Preferences::SetFloat("volume", 0.5f);
+    Preferences::Save();
+    EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("\"volume\": 0.5"));
+}
+
+TEST_F(LoaderTest, APreferenceThatHoldsAnArrayOrAnObjectIsLeftOut) {
+    const auto file = _dataFolder.Path() / "preferences.json";
+    ASSERT_TRUE(ReplaceFile(file, R"({"volume": 0.3, "list": [[1]], "table": {"a": 1}, "name": "Jo"})"));
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetString("name"), "Jo");
+    EXPECT_FALSE(Preferences::HasKey("list"));
+    EXPECT_FALSE(Preferences::HasKey("table"));
+    Preferences::SetInt("count", 1);
+    Preferences::Save();
+    EXPECT_EQ(ReadFile(file), "{\n  \"count\": 1,\n  \"name\": \"Jo\",\n  \"volume\": 0.3\n}");
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/base/Files.h"
+
+namespace ferrowind {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class FilesTest : public testing::Test {
+protected:
+    std::filesystem::path In(const char* name) const { return _folder.Path() / name; }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(FilesTest, AGuardedReadTakesARegularFileUpToItsLimit) {
+    ASSERT_TRUE(ReplaceFile(In("four"), "four"));
+    ASSERT_TRUE(ReplaceFile(In("empty"), ""));
+    EXPECT_EQ(ReadRegularFile(In("four"), 4), "four");
+    EXPECT_EQ(ReadRegularFile(In("empty"), 0), "");
+    EXPECT_EQ(ReadRegularFile(In("missing"), 4), std::nullopt);
+    EXPECT_THAT([&] { ReadRegularFile(In("four"), 3); }, ThrowsMessage<std::runtime_error>(HasSubstr("larger than 3")));
+}
+
+/// Whatever stands in a file's place, the read answers at once: a named pipe with nobody writing would otherwise
+/// hold it for ever, and a device may never end.
+TEST_F(FilesTest, AGuardedReadRefusesWhatIsNoRegularFileWithoutWaiting) {
+    ASSERT_EQ(mkfifo(In("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(In("folder"));
+    std::filesystem::create_symlink("/dev/zero", In("zeros"));
+    const std::pair<std::filesystem::path, const char*> kCases[] = {
+        {In("pipe"), "it is a named pipe"},
+        {In("folder"), "it is a folder"},
+        {In("zeros"), "it is a device"},
+    };
+    for (const auto& [path, reason] : kCases) {
+        EXPECT_THAT([&] { ReadRegularFile(path, 1 << 20); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_EQ(ReadFile(path), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace ferrowind
