@@ -4,13 +4,18 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <unordered_set>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/services/CloudStorage.h"
 
 namespace ferrowind::CloudPayload {
 namespace {
 
-using Json = nlohmann::ordered_json;
+/// A copy is written with its members in a fixed order, and read into a map of its own.
+using WrittenJson = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 constexpr char SAVING_DATA_TIME_KEY[] = "SavingHelper_save_time";
 
@@ -24,31 +29,37 @@ std::string MemberName(RecordType type) {
     return "Library.Data." + EnumName(type);
 }
 
-std::optional<RecordType> TypeOfMember(std::string_view name) {
+/// The place in `GetDatabaseTypes` of the record type that the member holds.
+std::optional<std::size_t> TypeOfMember(std::string_view name) {
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names;
+        for (const RecordType type : GetDatabaseTypes()) names.push_back(MemberName(type));
+        return names;
+    }();
     const auto lower = [](unsigned char c) { return std::tolower(c); };
-    for (const RecordType type : GetDatabaseTypes()) {
-        if (std::ranges::equal(name, MemberName(type), {}, lower, lower)) return type;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (std::ranges::equal(name, kNames[i], {}, lower, lower)) return i;
     }
     return std::nullopt;
 }
 
-Json EncodeValue(const SavedValue& value) {
+WrittenJson EncodeValue(const SavedValue& value) {
     if (const double* number = std::get_if<double>(&value)) {
         for (const auto& [name, special] : kNonFinite) {
             if (*number == special || (std::isnan(*number) && std::isnan(special))) return name;
         }
     }
-    return std::visit([](const auto& held) { return Json(held); }, value);
+    return std::visit([](const auto& held) { return WrittenJson(held); }, value);
 }
 
 std::string EncodeRecords(const SaveData& data, RecordType type) {
-    Json records = Json::array();
+    WrittenJson records = WrittenJson::array();
     for (const SavedRecord& record : data) {
         if (record.Type != type) continue;
         records.push_back({{"PrefName", record.PrefName}, {"Value", EncodeValue(record.Value)}});
         if (IsHashed(type)) records.back()["Hash"] = GetHash();
     }
-    return records.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return records.dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
 }
 
 std::int64_t DecodeLong(const Json& value) {
@@ -73,50 +84,57 @@ SavedValue DecodeValue(RecordType type, const Json& value) {
     }
 }
 
-/// Copying a document recurses, so one nested deeper than a copy has any use for is refused as it is read.
-Json Parse(std::string_view text) {
-    constexpr int kMaxDepth = 16;
-    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kMaxDepth) throw std::runtime_error("it is nested too deeply");
-        return true;
-    });
-}
-
 void DecodeRecords(RecordType type, std::string_view text, SaveData& data) {
-    const Json records = Parse(text);
+    const Json records = ParseShallowJson(text);
     if (!records.is_array()) throw std::runtime_error("its records are not in an array");
+    std::unordered_set<std::string_view> names;
     for (const Json& record : records) {
-        data.push_back({type, record.at("PrefName").get<std::string>(), DecodeValue(type, record.at("Value"))});
+        const auto& name = record.at("PrefName").get_ref<const std::string&>();
+        if (!names.insert(name).second)
+            throw std::runtime_error(fmt::format("it holds {} of {} more than once", name, MemberName(type)));
+        data.push_back({type, name, DecodeValue(type, record.at("Value"))});
     }
 }
 
+/// A copy that the game wrote holds every record type once. One that lacks a type would leave the game without those
+/// records, and of two members for a type one would be dropped in silence, so either is refused.
 SaveData DecodeMembers(const Json& payload) {
-    SaveData data;
-    bool hasKnownType = false;
+    if (!payload.is_object()) throw std::runtime_error("it is not a JSON object");
+    std::vector<const Json*> members(GetDatabaseTypes().size());
     for (const auto& [name, member] : payload.items()) {
         const auto type = TypeOfMember(name);
         if (!type) continue;
-        DecodeRecords(*type, member.get<std::string>(), data);
-        hasKnownType = true;
+        const Json*& found = members[*type];
+        if (found)
+            throw std::runtime_error(fmt::format("it holds {} more than once", MemberName(GetDatabaseTypes()[*type])));
+        if (!member.is_string()) throw std::runtime_error(fmt::format("its {} is not a string", name));
+        found = &member;
     }
-    if (!hasKnownType) throw std::runtime_error("it holds no saved game");
+    SaveData data;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const RecordType type = GetDatabaseTypes()[i];
+        if (!members[i]) throw std::runtime_error(fmt::format("it lacks {}", MemberName(type)));
+        DecodeRecords(type, members[i]->get_ref<const std::string&>(), data);
+    }
     return data;
 }
 
 }  // namespace
 
 std::string Encode(const SaveData& data, Ticks savedAt) {
-    Json payload;
+    WrittenJson payload;
     for (const RecordType type : GetDatabaseTypes()) payload[MemberName(type)] = EncodeRecords(data, type);
     payload[SAVING_DATA_TIME_KEY] = std::to_string(savedAt);
     return payload.dump();
 }
 
-std::optional<SaveData> Decode(std::string_view text) {
+std::optional<SaveData> Decode(std::string_view text, std::string_view where) {
     try {
-        return DecodeMembers(Parse(text));
+        if (text.size() > CloudStorage::kMaxValueBytes)
+            throw std::runtime_error(fmt::format("it is larger than {} bytes", CloudStorage::kMaxValueBytes));
+        return DecodeMembers(ParseShallowJson(text));
     } catch (const std::exception& error) {
-        Log::Warning("The cloud copy cannot be used: {}", error.what());
+        Log::Warning("The cloud copy in {} cannot be used, and the game is left as it is: {}", where, error.what());
         return std::nullopt;
     }
 }

@@ -14,8 +14,9 @@ namespace ferrowind::CloudPayload {
 
 std::string Encode(const SaveData& data, Ticks savedAt);
 
-/// All or nothing: there is no result, and the reason is logged, when the text does not parse, has a bad record or
-/// names no record type. Unknown members are skipped.
-std::optional<SaveData> Decode(std::string_view text);
+/// All or nothing: there is no result, and the reason is logged with `where` the text was found, when the text is
+/// larger than a game's copy can be, does not parse, has a bad record, or lacks a record type or holds one twice.
+/// Unknown members are skipped.
+std::optional<SaveData> Decode(std::string_view text, std::string_view where);
 
 }  // namespace ferrowind::CloudPayload

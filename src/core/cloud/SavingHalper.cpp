@@ -53,7 +53,7 @@ void SavingHalper::LoadCloudData(OperationLoadDataCompletedHandler completedHand
 
 void SavingHalper::FinishLoad(const OperationLoadDataCompletedHandler& completedHandler) {
     const std::string payload = _cloud->GetString(DATA_KEY);
-    auto data = payload.empty() ? std::nullopt : CloudPayload::Decode(payload);
+    auto data = payload.empty() ? std::nullopt : CloudPayload::Decode(payload, _cloud->Where(DATA_KEY));
     if (!data) return completedHandler(false);
     LeaveOutNaN(*data);
 

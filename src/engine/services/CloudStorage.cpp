@@ -16,7 +16,16 @@ std::filesystem::path FileOf(const std::string& key) {
 }  // namespace
 
 std::string FolderCloudStorage::GetString(const std::string& key) const {
-    return ReadFile(FileOf(key)).value_or("");
+    try {
+        return ReadRegularFile(FileOf(key), kMaxValueBytes).value_or("");
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read {}: {}", Where(key), error.what());
+        return "";
+    }
+}
+
+std::string FolderCloudStorage::Where(const std::string& key) const {
+    return FileOf(key).string();
 }
 
 void FolderCloudStorage::SetString(const std::string& key, std::string value) {

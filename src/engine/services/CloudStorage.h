@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,10 +10,17 @@ namespace ferrowind {
 /// The platform's key-value storage that follows the player from device to device.
 class CloudStorage {
 public:
+    /// The most that a value may hold. A value is read and decoded whole on the main thread, so one that is larger than
+    /// any game could make is refused rather than read.
+    static constexpr std::size_t kMaxValueBytes = 4 << 20;
+
     virtual ~CloudStorage() = default;
 
-    /// As of the last synchronisation; empty when the key is absent.
+    /// As of the last synchronisation; empty when the key is absent or its value cannot be read, which is logged.
     virtual std::string GetString(const std::string& key) const = 0;
+
+    /// Where the key's value is kept, for messages.
+    virtual std::string Where(const std::string& key) const { return "the cloud's \"" + key + "\""; }
 
     /// Reaches the cloud with the next synchronisation.
     virtual void SetString(const std::string& key, std::string value) = 0;
@@ -25,6 +33,7 @@ public:
 class FolderCloudStorage final : public CloudStorage {
 public:
     std::string GetString(const std::string& key) const override;
+    std::string Where(const std::string& key) const override;
     void SetString(const std::string& key, std::string value) override;
     void Synchronize(std::function<void(bool success)> answer) override;
 

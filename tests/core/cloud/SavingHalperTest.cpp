@@ -1,6 +1,7 @@
 #include "core/cloud/SavingHalper.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/cloud/GameStateUtils.h"
 #include "core/session/SessionUtils.h"
@@ -82,9 +83,13 @@ TEST_F(SavingHalperTest, ACopyIsAppliedOnlyOnce) {
 }
 
 TEST_F(SavingHalperTest, AMissingOrDamagedCopyReportsFalseAndChangesNothing) {
+    // A whole copy but for the one member.
     const auto afterGoodRecords = [](std::string_view type, std::string_view records) {
-        return fmt::format(R"({{"Library.Data.PrefLong":"[{{\"PrefName\":\"a\",\"Value\":1}}]","Library.Data.{}":{}}})",
-                           type, records);
+        std::string copy = R"({"Library.Data.PrefLong":"[{\"PrefName\":\"a\",\"Value\":1}]")";
+        for (const char* other : {"HashedLong", "HashedString", "HashedDouble"}) {
+            copy += fmt::format(R"(,"Library.Data.{}":{})", other, other == type ? records : R"("[]")");
+        }
+        return copy + "}";
     };
     const std::string copies[] = {
         "",
@@ -105,6 +110,8 @@ TEST_F(SavingHalperTest, AMissingOrDamagedCopyReportsFalseAndChangesNothing) {
         afterGoodRecords("HashedLong", R"("[{\"PrefName\":\"b\",\"Value\":9223372036854775808}]")"),
         afterGoodRecords("HashedDouble", R"("[{\"PrefName\":\"b\",\"Value\":\"much\"}]")"),
         afterGoodRecords("HashedString", R"("[{\"PrefName\":\"b\",\"Value\":1}]")"),
+        R"({"Library.Data.PrefLong":"[]"})",
+        afterGoodRecords("HashedLong", R"("[]","Library.Data.HashedLong":"[]")"),
     };
     Save().SetLong("progress", 7);
     const SaveData before = Save().GetData();
@@ -117,6 +124,23 @@ TEST_F(SavingHalperTest, AMissingOrDamagedCopyReportsFalseAndChangesNothing) {
         EXPECT_THAT(std::exchange(_reports, {}), ElementsAre(false));
         EXPECT_EQ(Save().GetData(), before);
         EXPECT_TRUE(scenery);
+    }
+}
+
+TEST_F(SavingHalperTest, ACopyThatIsNoRegularFileIsAFailedLoadAtOnce) {
+    std::filesystem::create_directories(_copy.parent_path());
+    Save().SetLong("progress", 7);
+    const SaveData before = Save().GetData();
+    for (const auto make :
+         {+[](const char* path) { return mkfifo(path, 0600); }, +[](const char* path) { return mkdir(path, 0700); }}) {
+        std::filesystem::remove_all(_copy);
+        ASSERT_EQ(make(_copy.c_str()), 0);
+        testing::internal::CaptureStderr();
+        Context::SavingHalper->LoadCloudData(Report());
+        Step();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot read " + _copy.string()));
+        EXPECT_THAT(std::exchange(_reports, {}), ElementsAre(false));
+        EXPECT_EQ(Save().GetData(), before);
     }
 }
 
