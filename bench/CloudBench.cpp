@@ -35,13 +35,11 @@ void LoadLateGameCopy(benchmark::State& state) {
     }
     Load(state, copy);
 }
-BENCHMARK(LoadLateGameCopy)->Unit(benchmark::kMillisecond);
 
 /// A copy of so many records, spread over the four types like those of a long game, each named as the game names the
 /// records that it adds every day.
-void LoadCopyOfRecords(benchmark::State& state) {
+void LoadCopyOfRecords(benchmark::State& state, std::int64_t count) {
     SaveData data;
-    const auto count = state.range(0);
     for (std::int64_t i = 0; i < count; ++i) {
         std::string name = fmt::format("SessionUtils.LONGEST_SESSION_DAY_{}", i);
         switch (i % 4) {
@@ -54,7 +52,15 @@ void LoadCopyOfRecords(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(count);
     Load(state, CloudPayload::Encode(data, 0));
 }
-BENCHMARK(LoadCopyOfRecords)->Arg(1'000)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+/// The largest stays within what a copy may hold.
+[[maybe_unused]] const bool registered = [] {
+    benchmark::RegisterBenchmark("CloudLoad/late_game", LoadLateGameCopy)->Unit(benchmark::kMillisecond);
+    for (const std::int64_t count : {1'000, 10'000, 40'000}) {
+        benchmark::RegisterBenchmark(("CloudLoad/" + std::to_string(count)).c_str(), LoadCopyOfRecords, count)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace ferrowind

@@ -71,6 +71,20 @@ while read -r dialog milliseconds first rendering; do
     total=$(awk -v a="$first" -v b="$rendering" 'BEGIN { printf "%.2f", a + b }')
     echo "| Opening the dialog $dialog: $(printf %.2f "$first") ms to the draw list that shows it the first time ($(printf %.2f "$milliseconds") ms later on), and $(printf %.2f "$rendering") ms of the renderer's first frame with it | $total ms | ≤ 8 ms | $(verdict '<=' 8 "$total") |"
 done < <(measure OpenDialog)
+# Reading and decoding a cloud copy on the main thread: the late game's, then made-up ones of growing size, whose time
+# must grow no faster than their records.
+first_per_record=
+while read -r copy milliseconds bytes records; do
+    kilobytes=$(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }')
+    if [[ $copy == late_game ]]; then
+        echo "| A cloud load of the late game's copy (${records%.*} records, $kilobytes KB) | $(printf %.2f "$milliseconds") ms | ≤ 100 ms | $(verdict '<=' 100 "$milliseconds") |"
+        continue
+    fi
+    per_record=$(awk -v a="$milliseconds" -v n="$records" 'BEGIN { printf "%.6f", a / n }')
+    first_per_record=${first_per_record:-$per_record}
+    ratio=$(awk -v a="$per_record" -v b="$first_per_record" 'BEGIN { printf "%.2f", a / b }')
+    echo "| A cloud load of ${records%.*} records ($kilobytes KB) | $(printf %.2f "$milliseconds") ms: ${ratio}× the time per record of the smallest copy | ≤ 2× | $(verdict '<=' 2 "$ratio") |"
+done < <(measure CloudLoad)
 
 # The real game, on the same save: its processor time over a while in view, and then hidden.
 ticks=$(getconf CLK_TCK)

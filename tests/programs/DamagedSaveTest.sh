@@ -104,6 +104,65 @@ test_ACloudCopyWithOddValuesIsBorneOrRefused() {
         "${look_around[@]}" >/dev/null 2>log || fail "$(<log)"
 }
 
+# A copy of the late game made hollow, doubled or too large, or a pipe in its place: the load is refused at once, with
+# the file and the reason, and the game goes on as it was.
+test_AHollowDoubledOrHugeCloudCopyIsRefused() {
+    options="--data-dir data" play "include $veteran" 'scene desert' 'tap #settings' 'tap SettingsDialog._saveButton' \
+        'gone SettingsDialog._lastSaveDate["-"]' >/dev/null
+    local whole reason
+    whole=$(<data/cloud/data)
+    local huge
+    huge=$(printf '{"Library.Data.PrefLong":"%*s"}' $((5 << 20)) '')
+    while IFS='|' read -r copy reason; do
+        rm -f data/cloud/data
+        case $copy in
+            pipe) mkfifo data/cloud/data ;;
+            doubled) printf '%s' "${whole%\}},\"Library.Data.HashedLong\":\"[]\"}" >data/cloud/data ;;
+            huge) printf '%s' "$huge" >data/cloud/data ;;
+            *) printf '%s' "$copy" >data/cloud/data ;;
+        esac
+        timeout 60 playtest --data-dir data - >/dev/null 2>log <<'PLAY' ||
+scene desert
+tap #settings
+tap SettingsDialog._loadButton
+wait 3
+scene desert
+saved StateTutor_ = 1000
+saved CHARACTER_LVL = 30
+PLAY
+            fail "with the $copy copy: $(<log)"
+        grep -q "data/cloud/data.*$reason" log || fail "with the $copy copy, the log does not say \"$reason\": $(<log)"
+    done <<'CASES'
+{"Library.Data.PrefLong":"[]"}|it lacks Library.Data.HashedLong
+doubled|it names "Library.Data.HashedLong" twice
+huge|it is larger than
+pipe|it is a named pipe
+CASES
+}
+
+# Preferences nested far too deep, or a pipe in their place: they are set aside, with the file and the reason, and
+# the game starts at once on the defaults.
+test_HostilePreferencesAreSetAsideAndTheGameStarts() {
+    local kind
+    for kind in 100000 3000 pipe; do
+        rm -rf data && mkdir data
+        if [[ $kind == pipe ]]; then
+            mkfifo data/preferences.json
+        else
+            printf '{"volume": %s%s}' "$(printf '%*s' "$kind" '' | tr ' ' '[')" "$(printf '%*s' "$kind" '' | tr ' ' ']')" \
+                >data/preferences.json
+        fi
+        timeout 60 playtest --data-dir data - >/dev/null 2>log <<'PLAY' ||
+tap? GdprView._acceptButton
+scene desert
+PLAY
+            fail "with $kind: $(<log)"
+        grep -q "preferences cannot be read from data/preferences.json" log || fail "with $kind: $(<log)"
+        [[ -e data/preferences.json.unreadable && $(stat -c %s data/preferences.json) -lt 4096 ]] ||
+            fail "with $kind: $(ls -l data)"
+    done
+}
+
 test_AGameKilledAtRandomMomentsAlwaysOpensItsSave() {
     "$(dirname "${BASH_SOURCE[0]}")/../../tools/kill-soak.sh" 5 "$build" >/dev/null
 }
