@@ -46,8 +46,8 @@ void LeaveOutNested(json& read) {
             ++member;
             continue;
         }
-        Log::Warning("The preference {} in {} holds neither a number nor a text, and is left out", member.key(),
-                     path.string());
+        Log::Warning("The preference {} in {} holds an array or an object, as no setting does, and is left out",
+                     member.key(), path.string());
         member = read.erase(member);
     }
 }
