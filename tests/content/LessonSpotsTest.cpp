@@ -184,8 +184,8 @@ std::vector<Spot> FlowSpots() {
         AtAnchor({kStep3, "buttonStationPosition", Station, Arrow, {}, {}, kStationsReactor},
                  &Container::buttonStationPosition),
         OnlyAtNineBySixteen(
-            {kStep3, "kUsualEnergyBar", Desert, Hole, kUsualEnergyBar, kEnergyBarScale, kHudsEnergyBar}),
-        FollowingTheEnergyBar({kStep3, "kUsualEnergyBar, following the bar", Desert, Hole, kUsualEnergyBar,
+            {kStep3, "kUsualEnergyBar", Station, Hole, kUsualEnergyBar, kEnergyBarScale, kHudsEnergyBar}),
+        FollowingTheEnergyBar({kStep3, "kUsualEnergyBar, following the bar", Station, Hole, kUsualEnergyBar,
                                kEnergyBarScale, kHudsEnergyBar}),
         {kStep4, "kMachineBar", Desert, Hole, kMachineBar.centre, kMachineBar.scale, kFirstMachinesBar},
         {kStep4, "kMachineBar", Desert, Finger, kMachineBar.finger, kFinger, kFirstMachinesTake},
