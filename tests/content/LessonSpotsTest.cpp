@@ -17,6 +17,9 @@
 #include "machines/production/MiningMachine.h"
 #include "machines/production/TakeProductButton.h"
 #include "machines/upgrades/UpgradeMainMachineDialog.h"
+#include "progression/profile/CostumeMenu.h"
+#include "progression/profile/TasksStatsDialog.h"
+#include "state/character/CharacterUtils.h"
 #include "state/map/LocationUtils.h"
 #include "state/tower/TowerUtils.h"
 #include "support/GameTest.h"
@@ -34,8 +37,8 @@ namespace {
 
 using enum TUTOR_MAIN;
 
-/// The real scene that a lesson shows its spot in, as the player meets it there.
-enum class Stage { Desert, DrillDialog, Station, FirstGlass, SecondGlass, FirstFloorOpen, Laboratory };
+/// The real scene that a lesson or a hint shows its spot in, as the player meets it there.
+enum class Stage { Desert, DrillDialog, Station, FirstGlass, SecondGlass, FirstFloorOpen, Laboratory, Costumes };
 
 /// The shapes at which the camera's fit changes, from 9:21 to 3:4, on either side of each change, and 9:16.
 constexpr Vec2 kShapes[] = {
@@ -70,6 +73,8 @@ struct Spot {
     bool onlyAtNineBySixteen = false;
     /// The hole follows the energy bar that the scene marks, as the flow has it do.
     bool followsEnergyBar = false;
+    /// Shown by the hint service on its own pointer when the stage opens, not by a lesson through the scene's.
+    bool shownByTheHints = false;
 };
 
 const MiningMachine& MachineIn(MACHINE_SUB_TYPE slot) {
@@ -141,6 +146,9 @@ const Target kFirstFloorsStats{"the first floor's statistics button", [] { retur
 const Target kLaboratorysConsole{"the laboratory's console",
                                  [] { return ColliderOf(*Ref(Scene::Root().Find("console"))); },
                                  [] { return Scene::Root().Find("console"); }};
+const Target kCostumeStrip{
+    "the strip of costumes in the profile",
+    [] { return Ref(Ref(Ref(Scene::Find<CostumeMenu>())->GetNode().Find("strip"))->Parent())->WorldRect(); }};
 const Target kStationsMarket = TaggedCollider("the station's market", "btnNuclearSell");
 const Target kStationsReactor = TaggedCollider("the station's reactor", "icon_nuclear");
 
@@ -156,6 +164,11 @@ Spot OnlyAtNineBySixteen(Spot spot) {
 
 Spot FollowingTheEnergyBar(Spot spot) {
     spot.followsEnergyBar = true;
+    return spot;
+}
+
+Spot ShownByTheHints(Spot spot) {
+    spot.shownByTheHints = true;
     return spot;
 }
 
@@ -194,6 +207,7 @@ std::vector<Spot> FlowSpots() {
         {kStep7, "kSecondGlass", SecondGlass, Hole, kSecondGlass.centre, kSecondGlass.scale, kWaitingGlass},
         {kStep7, "kSecondGlass", SecondGlass, Finger, kSecondGlass.finger, kFinger, kWaitingGlass},
         {kStep7, "kConsole", Laboratory, Arrow, kConsole, {}, kLaboratorysConsole},
+        ShownByTheHints({"the hint for a second costume", "kCostumesOffset", Costumes, Hole, {}, {}, kCostumeStrip}),
     };
 }
 
@@ -262,6 +276,7 @@ protected:
                                                                              : TOWER_STATE_LAST_FLOOR::WAITING_OPENING);
                 return Load("tower");
             case Stage::Laboratory: return Load("laboratory");
+            case Stage::Costumes: return OpenCostumes();
         }
     }
 
@@ -279,8 +294,23 @@ protected:
         RunFor(1);
     }
 
+    /// With a second costume to pick and none picked yet, so that the costume tab shows its hint.
+    void OpenCostumes() {
+        CharacterUtils::OpenCostume(COSTUME_TYPE::GREEN);
+        Load("desert");
+        auto& profile = dynamic_cast<TasksStatsDialog&>(
+            *Ref(FerrowindDialogsContainer::InScene()->ShowTasksStatsDialog(true, false)));
+        RunFor(1);
+        profile.ShowCostume();
+        RunFor(1);
+    }
+
     /// Shows the spot as its lesson does, and says where its piece stands and, for a hole, how far the hole reaches.
     static std::pair<Vec2, Vec2> Show(const Spot& spot, Stage stage) {
+        if (spot.shownByTheHints) {
+            const Pointer& hint = *Ref(Ref(Scene::FindByTag("CommonDialogPool"))->GetInChildren<Pointer>());
+            return Measure(*Ref(hint.GetNode().Find("black_out")));
+        }
         TutorialSceneContainer& container = *Ref(Scene::Find<TutorialSceneContainer>());
         Pointer& pointer = container.GetPointer();
         Vec2 at = spot.at;
@@ -308,11 +338,14 @@ protected:
                 piece = "pointer_arrow";
                 break;
         }
-        const Node& shown = *Ref(pointer.GetNode().Find(piece));
-        const Vec2 reach = shown.WorldRect().Size() * (Pointer::kHoleDiameter / shown.Size().x) / 2.0f;
-        const Vec2 position = shown.Position();
+        const auto measured = Measure(*Ref(pointer.GetNode().Find(piece)));
         pointer.GetNode().Destroy();
-        return {position, reach};
+        return measured;
+    }
+
+    /// Where a piece stands and, were it a hole, how far the hole reaches.
+    static std::pair<Vec2, Vec2> Measure(const Node& shown) {
+        return {shown.Position(), shown.WorldRect().Size() * (Pointer::kHoleDiameter / shown.Size().x) / 2.0f};
     }
 };
 
@@ -353,7 +386,7 @@ TEST_F(LessonSpotsTest, EveryFixedSpotOfEveryLessonLiesOverWhatItPointsAtOnEvery
     std::map<std::string, Miss> misses;
     for (const Vec2 shape : kShapes) {
         for (const Stage stage : {Stage::Desert, Stage::DrillDialog, Stage::Station, Stage::FirstGlass,
-                                  Stage::SecondGlass, Stage::FirstFloorOpen, Stage::Laboratory}) {
+                                  Stage::SecondGlass, Stage::FirstFloorOpen, Stage::Laboratory, Stage::Costumes}) {
             Enter(stage, shape);
             for (const Spot& spot : spots) {
                 if (spot.stage != stage || (spot.onlyAtNineBySixteen && shape != kNineBySixteen)) continue;
