@@ -16,13 +16,13 @@ std::vector<void (*)()>& SetupLoaders();
 
 /// A read-only table, loaded on first use and shared by all. `T` is a record that names its file:
 ///
-///     struct PremiumIconSetup {
-///         static constexpr std::string_view kFile = "premium_icons";
-///         void Describe(Fields& fields) { fields.Required("_icons", _icons); }
-///         std::vector<PremiumIcon> _icons;
+///     struct FloorsSetup {
+///         static constexpr std::string_view kFile = "floors";
+///         void Describe(Fields& fields) { fields.Required("_levels", _levels); }
+///         std::vector<TowerLevel> _levels;
 ///     };
 ///
-/// A member `Setup<PremiumIconSetup> _premiumIconSetup;` is then all that a component needs.
+/// A member `Setup<FloorsSetup> _floorsSetup;` is then all that a component needs.
 template <Record T>
 class Setup {
 public:

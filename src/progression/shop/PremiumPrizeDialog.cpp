@@ -9,7 +9,6 @@
 #include "progression/shop/PackTexts.h"
 #include "progression/shop/PremiumPurchaseUtils.h"
 #include "state/setups/PremiumIconSetup.h"
-#include "state/setups/SetupLookup.h"
 #include "ui/flights/FlyReward.h"
 
 namespace ferrowind {
@@ -70,9 +69,8 @@ const PremiumPrizeDialog::Group* PremiumPrizeDialog::GroupOfPack() const {
 }
 
 void PremiumPrizeDialog::ShowIcon() {
-    const auto row = FindSetupRow(Setup<PremiumIconSetup>::Get()._icons, &PremiumIconSetup::PremiumIcon::PremiumType,
-                                  PremiumPurchaseUtils::GetBasePack(_premiumPurchaseType));
-    if (row.Icon) _icon->SetSprite(row.Icon);
+    const Sprite icon = Setup<PremiumIconSetup>::Get().Find(PremiumPurchaseUtils::GetBasePack(_premiumPurchaseType));
+    if (icon) _icon->SetSprite(icon);
     _icon->GetNode().SetActive(true);
 }
 

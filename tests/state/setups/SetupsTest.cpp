@@ -66,7 +66,7 @@ TEST_F(SetupsTest, EachTableReadsItsRecords) {
         _first);
     EXPECT_EQ(
         Read<ModeMachineIcons>(R"(<_icons><row Indexmachine="2" Icon="{0}"/></_icons>)")._icons.at(0).Indexmachine, 2);
-    EXPECT_EQ(Read<PremiumIconSetup>(R"(<_icons><row PremiumType="VIP" Icon="{0}"/></_icons>)")._icons.at(0).Icon,
+    EXPECT_EQ(Read<PremiumIconSetup>(R"(<_icons><row PremiumType="VIP" Icon="{0}"/></_icons>)").rows.at(0).sprite,
               _first);
 }
 
