@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/content/Localization.h"
 #include "engine/content/Setup.h"
 #include "support/EngineTest.h"
@@ -70,16 +72,29 @@ TEST_F(ContentTest, EverySceneTemplateAndSetupLoads) {
     BuildUnreadTemplates();
 }
 
-// src/machines/legacy/README.md sends a fix to the live machines, since these components stand in no file.
-TEST_F(ContentTest, NoSceneOrTemplatePlacesTheOlderMachineComponents) {
-    static const std::regex kOlder(
-        R"(<(PassiveMachineController|ProductSlider|MainMachineViewController|AnimationPassiveMachine|)"
-        R"(AutomaticCollectTrail|FlyingCollector)[\s/>])");
+/// The components that only tests run, and `EnergyPackDialog` and `AnalyticksController`, which nothing runs.
+constexpr std::string_view kNeverRun =
+    "PassiveMachineController ProductSlider MainMachineViewController AnimationPassiveMachine AutomaticCollectTrail "
+    "FlyingCollector Collector TakeMoneyButton OnScenePointerSimpleController InGameCountdownTimer RewardItem "
+    "SimpleListView TypedListView RecycleListView ChooseCountDialog TaxDialogs ChooseCountView KeyboardChooseCountView "
+    "Keyboard CounterText DoubleCounterText CrossToggleButton OpaqueClickButton ResizeProgressBar ItemsSlider "
+    "SwipeDetector GameMovingObject GameScalingObject SwipeWindow ChestEffect EnergyPackDialog AchievementsController "
+    "AnalyticksController GameDebug TestMoneyCounter TestSceneController";
+
+// docs/architecture.md and src/machines/legacy/README.md send a fix to the live path, since no file places these.
+TEST_F(ContentTest, NoSceneOrTemplatePlacesAComponentThatTheGameNeverRuns) {
+    static const std::vector<std::string_view> neverRun = Split(kNeverRun);
+    static const std::regex kElement(R"(<(\w+)[\s/>])");
     std::vector<std::string> placing;
     for (const std::string folder : {"scenes", "templates"}) {
         for (const std::string& id : Content::List(folder, ".xml")) {
             const std::string file = folder + "/" + id + ".xml";
-            if (std::regex_search(Content::ReadText(file), kOlder)) placing.push_back(file);
+            const std::string text = Content::ReadText(file);
+            for (std::sregex_iterator element(text.begin(), text.end(), kElement); element != std::sregex_iterator();
+                 ++element) {
+                const std::string name = (*element)[1].str();
+                if (std::ranges::find(neverRun, name) != neverRun.end()) placing.push_back(file + ": " + name);
+            }
         }
     }
     EXPECT_THAT(placing, testing::IsEmpty());
