@@ -115,7 +115,7 @@ ButtonsViewController& UpgradeMineSegment::Footer() const {
 }
 
 void UpgradeMineSegment::UpdateButtonView() {
-    Footer().SetCenterStateBtn(GameUtils::GetMoney() >= Price());
+    Footer().SetCenterStateBtn(GameUtils::CanSpend(MONEY_TYPE::MONEY, Price()));
 }
 
 void UpgradeMineSegment::UpdateView() {

@@ -63,11 +63,12 @@ void Floor::ShowFloorObjects(bool shown) const {
 void Floor::ShowPrices() const {
     const double money = GameBalance::GetPriceFloor(_indexFloor);
     _priceMoneyPrice->SetText(TextUtils::FormatShort(money));
-    ShowLook(*_buttonAddFloor.at(0), GameUtils::GetMoney() >= money ? kForMoney : kTooDear);
+    ShowLook(*_buttonAddFloor.at(0), GameUtils::CanSpend(MONEY_TYPE::MONEY, money) ? kForMoney : kTooDear);
 
     const std::int64_t diamonds = GameBalance::GetPriceFloorForDiamond(_indexFloor);
     _priceDiamondPrice->SetText(TextUtils::FormatShort(static_cast<double>(diamonds)));
-    ShowLook(*_buttonAddFloor.at(1), GameUtils::GetDiamond() >= diamonds ? kForDiamonds : kTooDear);
+    ShowLook(*_buttonAddFloor.at(1),
+             GameUtils::CanSpend(MONEY_TYPE::DIAMOND, static_cast<double>(diamonds)) ? kForDiamonds : kTooDear);
 }
 
 void Floor::ShowLook(const ButtonTower& button, Look look) const {

@@ -136,7 +136,7 @@ void AddFloorDialog::UpdateDialogView() const {
     _numberFloor->SetText(std::to_string(NextFloor()));
     _nameFloor->SetTerm(TowerRules::FloorName(NextFloor()));
     _priceFloor->SetText(TextUtils::FormatShort(price));
-    _buttonsViewController->SetCenterStateBtn(price <= GameUtils::GetMoney());
+    _buttonsViewController->SetCenterStateBtn(GameUtils::CanSpend(MONEY_TYPE::MONEY, price));
 }
 
 void AddFloorDialog::ViewBonusPerBuyNewFloor() const {

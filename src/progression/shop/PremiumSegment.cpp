@@ -42,7 +42,9 @@ void PremiumSegment::Start() {
 void PremiumSegment::OfferCredits() {
     const std::int64_t price = GameBalance::GetPremiumPriceValue(_premiumPurchaseType);
     _priceText->SetText(std::to_string(price));
-    const auto showAffordable = [this, price] { ShowAvailable(price <= GameUtils::GetDiamond()); };
+    const auto showAffordable = [this, price] {
+        ShowAvailable(GameUtils::CanSpend(MONEY_TYPE::DIAMOND, static_cast<double>(price)));
+    };
     showAffordable();
     // The free diamonds arrive while the shop stays open.
     Messenger::AddListener(MessengerKeys::DIAMOND_CHANGE, this, showAffordable);

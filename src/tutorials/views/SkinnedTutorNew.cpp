@@ -42,7 +42,7 @@ constexpr float kAnswerEntryX = -1500;
 constexpr float kAnswerSeconds = 0.2f;
 constexpr float kChosenScale = 1.2f;
 constexpr float kChosenSeconds = 0.15f;
-constexpr std::int64_t kButtonPrice = 1000;
+constexpr double kButtonPrice = 1000;
 
 constexpr void (SkinnedTutorNew::*kAnswerHandlers[])() = {
     &SkinnedTutorNew::DoActionAfterTopAnswerAndCloseTutor,
@@ -196,7 +196,7 @@ void SkinnedTutorNew::ShowActionButton() {
     _textFieldUpperBtn->SetTerm(_tutor->SkinMessageKey());
     _btnDialog->GetNode().SetActive(true);
     CaptionOf(*_btnDialog).SetText(_tutor->TxtBtnDialog());
-    _btnDialog->SetFaceSprite(_spritesButton[GameUtils::GetDiamond() >= kButtonPrice ? 0 : 1]);
+    _btnDialog->SetFaceSprite(_spritesButton[GameUtils::CanSpend(MONEY_TYPE::DIAMOND, kButtonPrice) ? 0 : 1]);
     _btnDialog->OnClick.Add(this, [this] {
         if (IsOpen()) _tutor->GetActionForDialogBtn();
     });

@@ -20,13 +20,13 @@ const ComponentTypes<CheckEnabledObject, RefreshActivityStateByTutor, BlackOutSk
 constexpr std::int64_t kTopRobotLevel = 50;
 
 bool CanAffordBuilding() {
-    return BuildingUtils::GetCheapPurchaseBuildings() <= GameUtils::GetMoney();
+    return GameUtils::CanSpend(MONEY_TYPE::MONEY, BuildingUtils::GetCheapPurchaseBuildings());
 }
 
 bool CanAffordRobots() {
     const std::int64_t level = TowerUtils::GetLevelRobots();
     return level < kTopRobotLevel &&
-           static_cast<double>(GameBalance::GetPriceBuildingRobot(level + 1)) <= GameUtils::GetMoney();
+           GameUtils::CanSpend(MONEY_TYPE::MONEY, static_cast<double>(GameBalance::GetPriceBuildingRobot(level + 1)));
 }
 
 char32_t KeepLatinLetter(char32_t character) {
