@@ -107,10 +107,11 @@ void NoMoneyDialog::Buy() {
 }
 
 bool NoMoneyDialog::Charge() const {
-    // The diamonds decide: all the money is always held, and it goes first.
-    return GameUtils::TrySpend(MONEY_TYPE::DIAMOND, _offer.priceDiamond, [isOnlyDiamond = _offer.isOnlyDiamond] {
-        if (!isOnlyDiamond) GameUtils::DecreaseMoney(GameUtils::GetMoney());
-    });
+    // The diamonds decide. All the money, which the wallet always holds, goes first.
+    const auto takeAllMoney = [isOnlyDiamond = _offer.isOnlyDiamond] {
+        if (!isOnlyDiamond) (void)GameUtils::TrySpend(MONEY_TYPE::MONEY, GameUtils::GetMoney());
+    };
+    return GameUtils::TrySpend(MONEY_TYPE::DIAMOND, _offer.priceDiamond, takeAllMoney);
 }
 
 }  // namespace ferrowind
