@@ -15,6 +15,7 @@
 #include "progression/roulette/AdsRoulette.h"
 #include "state/text/TextUtils.h"
 #include "state/wallet/GameUtils.h"
+#include "state/wallet/Spending.h"
 #include "ui/flights/FlyReward.h"
 #include "ui/hud/ButtonsViewController.h"
 
@@ -37,8 +38,11 @@ std::string IncomeText(double money) {
     return money > 0 ? "+" + TextUtils::FormatShort(money) : "";
 }
 
-/// Needs no dialog, since a video can outlast it.
+/// Needs no dialog, since a video can outlast it. A lot that the wallet no longer holds sells nothing: no truck, no
+/// signal and no flight.
 void SellProduct(Sale sale, float coefficient) {
+    if (const double held = GameUtils::GetProduct(sale.product); !Spending::Covers(held, sale.units))
+        return (void)Spending::Refuse(EnumName(sale.product), held, sale.units);
     Context::Instance->SignalBus.Fire<SellProductASignal>();
     PlaySound::CommonClick();
     if (auto* cars = Scene::Find<CarController>()) cars->StartWhiteCar();

@@ -223,10 +223,7 @@ void NuclearStationsDialog::NormalRefule() {
 void NuclearStationsDialog::AdsRefule() {
     if (_load.Energy() <= 0) return;
     const auto onReward = [dialog = Ref(this), load = _load, coefficient = _adsRoulette->Coefficient()] {
-        if (!dialog || !dialog->Visible()) {
-            load.Burn(coefficient);
-            return;
-        }
+        if (!dialog || !dialog->Visible()) return (void)load.Burn(coefficient);
         dialog->Refule(coefficient);
         dialog->_buttonsViewController->ActivOneButton();
     };
@@ -238,8 +235,9 @@ void NuclearStationsDialog::Refule(float coefficient) {
     _buttonsViewController->OnClickButton();
     ChangeMaxValueSlider(nullptr);
     const float before = EnergyUtils::GetPercentEnergyFilling();
-    _load.Burn(coefficient);
-    AnimateRefuelStation(before, (EnergyUtils::GetPercentEnergyFilling() - before) / kFuelIcons);
+    // A load that the wallet no longer holds burns nothing, and nothing flies.
+    if (_load.Burn(coefficient))
+        AnimateRefuelStation(before, (EnergyUtils::GetPercentEnergyFilling() - before) / kFuelIcons);
     Messenger::Broadcast(MessengerKeys::PRODUCT_CHANGED);
     ResetParameters();
 }

@@ -43,7 +43,7 @@ struct FuelLoad {
     std::string GetTimeFromEnergy(double consumption) const;
     /// Gives all of its energy, for its units divided by `coefficient`; a load that the wallet no longer holds is
     /// refused whole. Says whether it burnt.
-    bool Burn(float coefficient) const;
+    [[nodiscard]] bool Burn(float coefficient) const;
 };
 
 /// A lot on offer at the black market.

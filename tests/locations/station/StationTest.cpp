@@ -37,7 +37,7 @@ protected:
 TEST_F(StationTest, AMultiplierDividesTheFuelButNotTheEnergy) {
     EnergyUtils::SetEnergy(0);
     GameUtils::SetProduct(PRODUCT_B, 30);
-    FuelLoad{{0, 30, 0, 0}}.Burn(3);
+    EXPECT_TRUE((FuelLoad{{0, 30, 0, 0}}.Burn(3)));
     EXPECT_EQ(GameUtils::GetProduct(PRODUCT_B), 20);
     EXPECT_EQ(EnergyUtils::GetEnergy(), 120);
 }

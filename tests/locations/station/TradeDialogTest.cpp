@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "core/ads/AdsHelper.h"
 #include "core/bus/Messenger.h"
+#include "core/bus/Signals.h"
 #include "engine/content/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -8,6 +11,7 @@
 #include "state/wallet/GameUtils.h"
 #include "support/FakeAdNetwork.h"
 #include "support/HubTest.h"
+#include "support/Loudspeaker.h"
 #include "support/Machines.h"
 
 namespace ferrowind {
@@ -74,6 +78,37 @@ TEST_F(TradeDialogTest, AVideoThatOutlastsTheMarketStillSells) {
     Step(2);
     EXPECT_EQ(GameUtils::GetMoney(), 300 * 9 * 3);
     EXPECT_EQ(GameUtils::GetProduct(PRODUCT_A), 300);
+}
+
+TEST_F(TradeDialogTest, WhatIsNoLongerHeldWhenTheVideoEndsIsNeitherSoldNorBurntNorShown) {
+    const Loudspeaker speaker;
+    int sales = 0;
+    Context::Instance->SignalBus.Subscribe<SellProductASignal>(kUnowned, [&] { ++sales; });
+    testing::internal::CaptureStderr();
+
+    StopNeedleOnThree(kMarketMemory);
+    Click(*Hub().ShowBlackMarketDialog("nuclear"), "advert");
+    CloseDialogs();
+    GameUtils::SetProduct(PRODUCT_A, 100);
+    _network.FinishVideo();
+    Step(2);
+    EXPECT_EQ(GameUtils::GetMoney(), 0);
+    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_A), 100);
+    EXPECT_EQ(sales, 0);
+
+    GameUtils::SetProduct(PRODUCT_A, 600);
+    StopNeedleOnThree(kRefuelMemory);
+    Click(*OpenRefuel(), "advert");
+    GameUtils::SetProduct(PRODUCT_A, 50);
+    _network.FinishVideo();
+    Step(2);
+    EXPECT_EQ(EnergyUtils::GetEnergy(), 0);
+    EXPECT_EQ(GameUtils::GetProduct(PRODUCT_A), 50);
+    EXPECT_THAT(speaker.Played(), testing::Not(testing::Contains("reactor_charge")));
+
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("300 PRODUCT_A"));
+    EXPECT_THAT(log, testing::HasSubstr("200 PRODUCT_A"));
 }
 
 TEST_F(TradeDialogTest, ACancelledVideoCostsOnlyTheNeedle) {
