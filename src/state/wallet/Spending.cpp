@@ -9,7 +9,7 @@ bool Covers(double held, double price) {
 }
 
 bool Refuse(std::string_view stock, double held, double price) {
-    Log::Warning("A purchase for {} {} was refused, since only {} are held; nothing was taken", price, stock, held);
+    Log::Warning("A spend of {} {} was refused: only {} is held, and nothing was taken", price, stock, held);
     return false;
 }
 

@@ -111,7 +111,7 @@ TEST_F(SpendingTest, TheAskAndTheSpendAgreeOnTheBalanceThePlayerIsShown) {
 
 TEST_F(SpendingTest, ADiamondPriceIsTakenInWholeDiamonds) {
     GameUtils::AppendDiamond(5, false);
-    EXPECT_TRUE(GameUtils::TrySpend(MONEY_TYPE::DIAMOND, 4.5));
+    EXPECT_TRUE(GameUtils::TrySpend(MONEY_TYPE::DIAMOND, 4.7));
     EXPECT_EQ(GameUtils::GetDiamond(), 1);
 }
 
