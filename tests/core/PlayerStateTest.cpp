@@ -152,5 +152,19 @@ TEST_F(PlayerStateTest, AnOldSaveHasItsStepOnceEveryStoreItIsJudgedByHasLoaded) 
     EXPECT_EQ(migrated({{"LVL_BUILDINGS_MINE_FIRST_PLANT", 1}}).first, TutorStep::FinishTutor);
 }
 
+// The debug panel loads the stores again right after a wipe. The lessons stay where they were, and the save, judged
+// once already, is not taken for one from before the lessons, though nothing of its progress is left.
+TEST_F(PlayerStateTest, TheWipeLeavesTheLessonsWhereTheyWere) {
+    TutorialUtils::SetStepTutor(TutorStep::BuySecondFloor);
+    TutorialUtils::SetStepIndexTutor(TutorStep::UpgradeNuclearStation, 1);
+    TutorialUtils::SetStateTutorialReward(TUTOR_MAIN::NUCLEAR_DIALOG_BUILD_MANAGER_FLOOR);
+    PlayerState::ClearAllProgress();
+    Restart();
+    EXPECT_EQ(TutorialUtils::GetStepTutor(), TutorStep::BuySecondFloor);
+    EXPECT_EQ(TutorialUtils::GetStepIndexTutor(TutorStep::UpgradeNuclearStation), 1);
+    const RewardsTutorial* active = TutorialUtils::GetActiveTutorialReward();
+    EXPECT_EQ(active ? active->TutorMain : TUTOR_MAIN::UNKNOWN, TUTOR_MAIN::BUY_SECOND_FLOOR);
+}
+
 }  // namespace
 }  // namespace ferrowind
