@@ -60,7 +60,8 @@ void PlayerState::InitializeGame() {
     MultipliersUtils::Initialize();
     BonusesUtils::Initialize();
     SessionUtils::Initialize();
-    // Last, as it judges an old save by the stores above; and before any scene, whose HUD reads the step first.
+    // Last, as it judges an old save by the stores above; and here, not in a scene, since a location's HUD and
+    // character panel read the step before its tutorial container starts.
     TutorialSceneContainer::InitializeOldTutor();
 }
 

@@ -35,8 +35,9 @@ public:
 
     /// Starts what the saved step calls for in this scene.
     void CheckStepTutor();
-    /// Once for a save: works out the step of a player who began before there were flows. Loading the stores runs it
-    /// last, so that every part of the first scene, the HUD and the character panel as much as this, sees that step.
+    /// Once for a save: works out the step of a player who began before there were flows. `PlayerState::InitializeGame`
+    /// runs it once every store has loaded, not a container as it starts, since the HUD and the character panel of the
+    /// scene start before the container and must see that step as well.
     static void InitializeOldTutor();
     /// While on, a finger shows whenever the main machine's product has not been taken for a while.
     void CheckCollectUranus(bool isOn);
