@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 namespace ferrowind {
@@ -12,9 +13,18 @@ using TickSpan = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
 
 constexpr Ticks kUnixEpoch = 719'162 * kTicksPerDay;
 
+/// Below any reading, so that the first read of a clock gives the moment it stands at, even the first of the year 1.
+constexpr Ticks kNothingRead = std::numeric_limits<Ticks>::min();
+
 std::optional<Ticks> simulated;
-Ticks lastReading = 0;
-Ticks lastAnswer = 0;
+Ticks lastReading = kNothingRead;
+Ticks lastAnswer = kNothingRead;
+
+/// The game adds spans to the time of now, and takes it apart as a date. At the calendar's end there is room left
+/// for any span of thousands of years, where at the end of the ticks the first addition would overflow.
+Ticks WithinTheCalendar(Ticks utc) {
+    return std::clamp<Ticks>(utc, 0, DateTime::kMaxTicks);
+}
 
 Ticks Read() {
     if (simulated) return *simulated;
@@ -48,7 +58,7 @@ Ticks Clock::UtcNow() {
     const Ticks reading = Read();
     const bool wasSetBack = reading < lastReading;
     lastReading = reading;
-    lastAnswer = wasSetBack ? reading : std::max(reading, lastAnswer + 1);
+    lastAnswer = wasSetBack ? reading : std::max(reading, SaturatingAdd(lastAnswer, 1));
     return lastAnswer;
 }
 
@@ -64,12 +74,13 @@ Ticks Clock::ToLocal(Ticks utc) {
 }
 
 void Clock::Simulate(Ticks utc) {
-    simulated = utc;
-    lastReading = lastAnswer = 0;
+    simulated = WithinTheCalendar(utc);
+    lastReading = lastAnswer = kNothingRead;
 }
 
 void Clock::Advance(double seconds) {
-    if (simulated) *simulated = SaturatingAdd(*simulated, Saturate<Ticks>(std::round(seconds * kTicksPerSecond)));
+    if (!simulated) return;
+    *simulated = WithinTheCalendar(SaturatingAdd(*simulated, Saturate<Ticks>(std::round(seconds * kTicksPerSecond))));
 }
 
 }  // namespace ferrowind

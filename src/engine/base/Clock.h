@@ -51,10 +51,11 @@ inline std::int64_t SecondsSince(Ticks utc) {
     return SecondsBetween(utc, UtcNow());
 }
 
-/// Leaves the system's clock for one that stands at `utc` and moves only by `Advance`.
+/// Leaves the system's clock for one that stands at `utc` and moves only by `Advance`. It stays within the
+/// calendar: a moment before the year 1 or after 9999 is taken as that end of it.
 void Simulate(Ticks utc);
 
-/// Moves a simulated clock, either way; the system's clock ignores it.
+/// Moves a simulated clock, either way, as far as the calendar goes; the system's clock ignores it.
 void Advance(double seconds);
 
 }  // namespace Clock

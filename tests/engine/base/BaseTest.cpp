@@ -45,6 +45,31 @@ TEST(Clock, CountsFromTheYearOneAndNeverRepeatsATick) {
     EXPECT_EQ(Clock::SecondsSince(first), -60);
 }
 
+TEST(Clock, ASimulatedClockStopsAtTheEndsOfTheCalendarAndStillReads) {
+    const Ticks start = DateTime{2030, 1, 15, 12, 0, 0}.ToTicks();
+    const Ticks lastOf9999 = DateTime{9999, 12, 31, 23, 59, 59}.ToTicks() + kTicksPerSecond - 1;
+    struct Case {
+        Ticks simulated;
+        double secondsLater;
+        Ticks reading;
+    };
+    const Case cases[] = {
+        {start, 1e18, lastOf9999},
+        {start, INFINITY, lastOf9999},
+        {start, -1e18, 0},
+        {start, -INFINITY, 0},
+        {INT64_MAX, 0, lastOf9999},
+        {INT64_MIN, 0, 0},
+        {0, -1, 0},
+    };
+    for (const auto& [simulated, secondsLater, reading] : cases) {
+        Clock::Simulate(simulated);
+        Clock::Advance(secondsLater);
+        EXPECT_EQ(Clock::UtcNow(), reading) << simulated << " + " << secondsLater << " s";
+        EXPECT_EQ(Clock::UtcNow(), reading + 1) << simulated << " + " << secondsLater << " s";
+    }
+}
+
 TEST(Random, IntegerRangesLeaveOutTheirEndAndFloatRangesKeepIt) {
     Random::Force({1, 1, 1, 0});
     EXPECT_EQ(Random::Range(1, 4), 3);
