@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct CommandLine {
         const char* help;
         /// Holds the default, and takes what is given.
         std::string& value;
+        /// Why a given value is refused, or an empty text when it is taken. Refusal is a usage error.
+        std::function<std::string(const std::string&)> check = {};
     };
 
     std::string description;

@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -36,13 +39,24 @@ void Play(LaunchOptions options) {
     ThrowIfGameFailed();
 }
 
+/// The rule, and the folder that it gives here.
+std::string DataFolderHelp() {
+    constexpr std::string_view kRule =
+        "Where the saved game is kept. By default $XDG_DATA_HOME/ferrowind when XDG_DATA_HOME is an absolute path, "
+        "else ~/.local/share/ferrowind";
+    try {
+        return fmt::format("{}; here {}", kRule, Desktop::DefaultDataFolder().string());
+    } catch (const std::runtime_error&) {
+        return fmt::format("{}; here neither gives a folder, so name one", kRule);
+    }
+}
+
 }  // namespace
 }  // namespace ferrowind
 
 int main(int argc, char** argv) {
-    const ferrowind::CommandLine commandLine{
-        .description = "Ferrowind, an idle tycoon game.",
-        .dataFolderHelp = "Where the saved game is kept; by default $XDG_DATA_HOME/ferrowind"};
+    const ferrowind::CommandLine commandLine{.description = "Ferrowind, an idle tycoon game.",
+                                             .dataFolderHelp = ferrowind::DataFolderHelp()};
     ferrowind::LaunchOptions options;
     if (const auto status = commandLine.Parse(argc, argv, options)) return *status;
     try {

@@ -38,6 +38,29 @@ test_WhatStopsItIsSaidPlainly() {
     SDL_VIDEODRIVER=offscreen fails_saying "Cannot make the data folder" ferrowind --data-dir file/folder
 }
 
+test_AnEmptyDataFolderIsRefusedAndTheDefaultOneLeftAlone() {
+    SDL_VIDEODRIVER=offscreen refuses_saying "--data-dir: an empty name is no folder" ferrowind --data-dir ""
+    [[ ! -e $XDG_DATA_HOME/ferrowind ]] || fail "the game played in the default folder"
+}
+
+test_TheHelpNamesTheDefaultDataFolder() {
+    # The folder that the help says is the default, and the environment it is asked in.
+    local cases=(
+        "$XDG_DATA_HOME/ferrowind|HOME=/home/orvin"
+        "/home/orvin/.local/share/ferrowind|-u XDG_DATA_HOME HOME=/home/orvin"
+        "/home/orvin/.local/share/ferrowind|XDG_DATA_HOME= HOME=/home/orvin"
+        "/home/orvin/.local/share/ferrowind|XDG_DATA_HOME=relative HOME=/home/orvin"
+        "neither gives a folder|-u XDG_DATA_HOME -u HOME"
+    )
+    local case folder environment said
+    for case in "${cases[@]}"; do
+        IFS='|' read -r folder environment <<<"$case"
+        said=$(env $environment ferrowind --help) || fail "no help with $environment"
+        [[ $said == *'$XDG_DATA_HOME/ferrowind'*'~/.local/share/ferrowind'* ]] || fail "no rule for the folder: $said"
+        [[ $said == *"$folder"* ]] || fail "with $environment the help should say $folder: $said"
+    done
+}
+
 test_AnInstalledCopyRunsFromAnyFolder() {
     local game
     cmake --install "$build" --prefix "$PWD/installed" >/dev/null

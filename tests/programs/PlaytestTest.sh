@@ -47,3 +47,8 @@ test_TheSameArgumentsGiveTheSameRun() {
     cmp first.png again.png
     if cmp -s first.png other.png; then fail "the seed changes nothing"; fi
 }
+
+test_AnEmptyDataFolderIsRefused() {
+    echo 'wait 1' >one.play
+    refuses_saying "--data-dir: an empty name is no folder" playtest --data-dir "" one.play
+}

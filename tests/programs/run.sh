@@ -52,6 +52,14 @@ fails_saying() {
     [[ $output == *"$1"* ]] || fail "expected \"$1\" in: $output"
 }
 
+# refuses_saying TEXT COMMAND...: the command stops at once with a usage error (status 2) that says TEXT.
+refuses_saying() {
+    local output status=0
+    output=$(timeout 30 "${@:2}" 2>&1) || status=$?
+    ((status == 2)) || fail "${*:2} left with status $status, where it should have refused, saying: $1"
+    [[ $output == *"$1"* && $output == *Usage:* ]] || fail "expected \"$1\" and the usage in: $output"
+}
+
 # eventually COMMAND...
 eventually() {
     for _ in {1..300}; do
