@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ranges>
 #include <stdexcept>
 
 #include "Runner.h"
@@ -22,20 +23,31 @@ struct Arguments {
     std::string script;
 };
 
-Ticks ParseMoment(const std::string& text) {
-    const auto words = Split(text, "-T:Z");
-    const auto number = [&](std::size_t index) { return ParseNumber<int>(words[index]).value_or(-1); };
-    if (words.size() == 6) {
-        const DateTime moment{number(0), number(1), number(2), number(3), number(4), number(5)};
-        if (DateTime::FromTicks(moment.ToTicks()) == moment) return moment.ToTicks();
+/// The one form that `--now` takes: a whole moment of the calendar, to the second, in UTC.
+constexpr std::string_view kMomentForm = "0000-00-00T00:00:00Z";
+
+std::optional<Ticks> ParseMoment(std::string_view text) {
+    const auto fits = [&](std::size_t at) {
+        return kMomentForm[at] == '0' ? text[at] >= '0' && text[at] <= '9' : text[at] == kMomentForm[at];
+    };
+    if (text.size() != kMomentForm.size() || !std::ranges::all_of(std::views::iota(0U, text.size()), fits)) {
+        return std::nullopt;
     }
-    throw std::runtime_error(text + " is not a moment such as 2030-01-15T12:00:00Z");
+    const auto number = [&](std::size_t at, std::size_t length) { return *ParseNumber<int>(text.substr(at, length)); };
+    const DateTime moment{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+    if (DateTime::FromTicks(moment.ToTicks()) != moment) return std::nullopt;
+    return moment.ToTicks();
+}
+
+std::string RefusedMoment(const std::string& text) {
+    if (ParseMoment(text)) return "";
+    return fmt::format("\"{}\" is not a UTC moment in the form 2030-01-15T12:00:00Z", text);
 }
 
 Progress Beginning(const Arguments& arguments) {
     const auto seed = ParseNumber<unsigned>(arguments.seed);
     if (!seed) throw std::runtime_error(arguments.seed + " is not a seed");
-    return {.clock = ParseMoment(arguments.now), .windowSize = ParseWindowSize(arguments.size), .seed = *seed};
+    return {.clock = ParseMoment(arguments.now).value(), .windowSize = ParseWindowSize(arguments.size), .seed = *seed};
 }
 
 /// Prints what the work throws, and gives an exit status.
@@ -95,7 +107,8 @@ int main(int argc, char** argv) {
     const ferrowind::CommandLine commandLine{
         .description = "Plays Ferrowind from a script, with no window and as fast as it can. See docs/playtest.md.",
         .dataFolderHelp = "Where the saved game is kept; by default a fresh temporary folder",
-        .ownOptions = {{"--now", "When the wall clock starts, in UTC", arguments.now},
+        .ownOptions = {{"--now", "When the wall clock starts: a UTC moment, written as this is", arguments.now,
+                        ferrowind::RefusedMoment},
                        {"--seed", "The seed of all chance", arguments.seed},
                        {"--size", "The window's size in pixels", arguments.size},
                        {"script", "The script's file, or - for standard input", arguments.script}}};
