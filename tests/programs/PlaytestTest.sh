@@ -67,3 +67,16 @@ test_TheClockStartsOnlyAtAWholeUtcMoment() {
         options="--now $now" play 'given long THEN now' "saved THEN $((($(date -u -d "$now" +%s) + 62135596800) * 10 ** 7))"
     done
 }
+
+test_AwayGoesAsFarAsTheCalendarButNeverByNaN() {
+    fails_saying '-:1: away nan: nan is not a number' play 'away nan'
+    fails_saying '-:3: away -nan: -nan is not a number' play 'load kit' 'wait 1' 'away -nan'
+    # How far the clock is sent, and where it stops: the last tick of the year 9999, or the first of the year 1. The
+    # game plays on from there, and pauses within seconds of it.
+    local case seconds stop
+    for case in 1e18:3155378975999999999 inf:3155378975999999999 -1e18:0 -inf:0; do
+        IFS=: read -r seconds stop <<<"$case"
+        play "away $seconds" 'given long THEN now' "saved THEN $stop" 'load kit' "away $seconds" 'wait 1' 'away 0' \
+            "saved DataHelper_pause_time >= $stop" "saved DataHelper_pause_time < $((stop + 10 * 10 ** 7))"
+    done
+}

@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "Gestures.h"
@@ -26,8 +27,8 @@ constexpr int kLargestWindowSide = 8192;
 template <class Number = float>
 Number NumberAt(const Step& step, std::size_t index) {
     const auto number = ParseNumber<Number>(step.arguments.at(index));
-    if (!number) throw std::runtime_error(fmt::format("{} is not a number", step.arguments.at(index)));
-    return *number;
+    if (number && !std::isnan(*number)) return *number;
+    throw std::runtime_error(fmt::format("{} is not a number", step.arguments.at(index)));
 }
 
 std::string DescribeScreen() {
