@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -47,6 +49,19 @@ bool IsStatementFault(const SQLite::Exception& error) {
         case SQLITE_TOOBIG: return true;
         default: return false;
     }
+}
+
+/// Whether the storage would not let a file grow. A full disk has a code of its own, while a quota or a limit on the
+/// size of a file fails the write as an I/O error; so may a failing disk, which folding the log cannot make worse.
+bool IsOutOfRoom(const SQLite::Exception& error) {
+    return error.getErrorCode() == SQLITE_FULL || error.getExtendedErrorCode() == SQLITE_IOERR_WRITE;
+}
+
+/// What went wrong, in the system's words too where the database says only "disk I/O error". A write that failed leaves
+/// the system's reason behind it.
+std::string Reason(const SQLite::Exception& error, int systemError) {
+    if (error.getExtendedErrorCode() != SQLITE_IOERR_WRITE || systemError == 0) return error.what();
+    return fmt::format("{} ({})", error.what(), std::generic_category().message(systemError));
 }
 
 }  // namespace
@@ -102,11 +117,13 @@ void SaveDatabase::PrepareForWriting() {
 }
 
 void SaveDatabase::Commit(std::vector<Command>& commands) {
-    try {
-        CommitOnce(commands);
-    } catch (const SQLite::Exception& error) {
-        if (error.getErrorCode() != SQLITE_FULL || !FoldLog()) throw;
-        CommitOnce(commands);
+    for (bool folded = false;; folded = true) {
+        try {
+            return CommitOnce(commands);
+        } catch (const SQLite::Exception& error) {
+            const int systemError = errno;
+            if (folded || !IsOutOfRoom(error) || !FoldLog()) throw std::runtime_error(Reason(error, systemError));
+        }
     }
 }
 

@@ -30,8 +30,9 @@ public:
     void PrepareForWriting();
 
     /// Runs the commands as one transaction. One that is itself at fault is logged and removed. When the storage is
-    /// at fault (a full disk, a lock) this throws, and nothing has been written. A full disk is first made room on by
-    /// folding the log into the file and cutting it to nothing, and the commands are tried once more.
+    /// at fault (a full disk, a lock) this throws, and nothing has been written. A disk with no room for the log (full,
+    /// or over a quota) is first made room on by folding the log into the file and cutting it to nothing, and the
+    /// commands are tried once more.
     void Commit(std::vector<Command>& commands);
 
     void AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,

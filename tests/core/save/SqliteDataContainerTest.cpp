@@ -1,5 +1,6 @@
 #include "core/save/SqliteDataContainer.h"
 
+#include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mount.h>
@@ -221,7 +222,8 @@ TEST_F(SqliteDataContainerTest, APassThatFindsTheDiskFullIsKeptAndTriedAgain) {
     SqliteDataContainer container(_file, kNever);
     rlimit roomy{};
     getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{fs::file_size(_file.string() + "-wal"), roomy.rlim_max};
+    // Not a byte may be written, so that folding the log makes no room either.
+    const rlimit full{0, roomy.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
 
     setrlimit(RLIMIT_FSIZE, &full);
@@ -235,7 +237,41 @@ TEST_F(SqliteDataContainerTest, APassThatFindsTheDiskFullIsKeptAndTriedAgain) {
 
     container.OnPause();
     EXPECT_THAT(OnDisk(), UnorderedElementsAre(Long("kept", 1), Long("changed", 2)));
-    EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("Cannot write the save")));
+    EXPECT_THAT(errors.messages,
+                ElementsAre(AllOf(HasSubstr("Cannot write the save"), HasSubstr(std::strerror(EFBIG)))));
+}
+
+TEST_F(SqliteDataContainerTest, ALogThatMayGrowNoMoreIsFoldedAndThePassWrittenAtOnce) {
+    // A quota, or a limit on the size of a file, fails a write as an I/O error where a full disk says so.
+    const ExpectedErrors errors;
+    SqliteDataContainer container(_file, kNever);
+    container.Replace(Generation(0, 1000));
+    container.OnPause();
+    Execute("PRAGMA wal_checkpoint(TRUNCATE);");
+    {
+        // A reader of the file as it was holds the folding back, so that four rewrites of every record pile up in the
+        // log.
+        SQLite::Database reader(_file.string());
+        SQLite::Transaction reading(reader);
+        reader.execAndGet("SELECT count(*) FROM HashedLong");
+        for (std::int64_t number = 1; number <= 4; ++number) {
+            for (const SavedRecord& record : Generation(number, 1000)) container.Save(record);
+            container.OnPause();
+        }
+    }
+    const auto logSize = fs::file_size(_file.string() + "-wal");
+    ASSERT_GE(logSize, fs::file_size(_file)) << "folding the log must fit under the limit";
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit limited{logSize, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &limited);
+    container.Save(Long("after", 3));
+    container.OnPause();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_EQ(Query("SELECT group_concat(Value) FROM (SELECT DISTINCT Value FROM HashedLong ORDER BY Value)"), "3,4");
+    EXPECT_THAT(errors.messages, testing::IsEmpty());
 }
 
 TEST_F(SqliteDataContainerTest, TheGameNeverFillsADiskThatHadRoomForItsSaveAndALittleMore) {
