@@ -68,8 +68,10 @@ std::string Reason(const SQLite::Exception& error, int systemError) {
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file)
     : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
-    // Closing would otherwise fold a left-over log into a file that turns out to be damaged.
-    SetCheckpointOnClose(false);
+    // Closing would otherwise fold a left-over log into a file that turns out to be damaged. Where there is nothing to
+    // fold, closing takes away the empty log and its index that reading made, and leaves the folder as it was.
+    std::error_code noLog;
+    SetCheckpointOnClose(std::filesystem::file_size(file.string() + "-wal", noLog) == 0 || noLog);
     if (sqlite3_db_readonly(_database.getHandle(), "main")) throw std::runtime_error("it is read-only");
 }
 

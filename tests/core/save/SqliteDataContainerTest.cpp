@@ -367,6 +367,7 @@ TEST_F(SqliteDataContainerTest, ADamagedSaveIsRefusedAndLeftAsItIs) {
         const std::string before = BytesOf(_file);
         EXPECT_THROW(Reopened(), std::runtime_error) << name;
         EXPECT_TRUE(BytesOf(_file) == before) << name;
+        for (const char* beside : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(_file.string() + beside)) << name << beside;
     }
 }
 
