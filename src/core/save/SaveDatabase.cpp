@@ -57,10 +57,10 @@ bool IsOutOfRoom(const SQLite::Exception& error) {
     return error.getErrorCode() == SQLITE_FULL || error.getExtendedErrorCode() == SQLITE_IOERR_WRITE;
 }
 
-/// What went wrong, in the system's words too where the database says only "disk I/O error". A write that failed leaves
-/// the system's reason behind it.
+/// What went wrong, in the system's words too where the database says only "disk I/O error". The call of the system
+/// that failed leaves its reason behind it.
 std::string Reason(const SQLite::Exception& error, int systemError) {
-    if (error.getExtendedErrorCode() != SQLITE_IOERR_WRITE || systemError == 0) return error.what();
+    if (error.getErrorCode() != SQLITE_IOERR || systemError == 0) return error.what();
     return fmt::format("{} ({})", error.what(), std::generic_category().message(systemError));
 }
 
@@ -76,9 +76,14 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file)
 }
 
 SaveData SaveDatabase::ReadAll() {
-    if (_database.execAndGet("PRAGMA integrity_check(1);").getString() != "ok") {
-        throw std::runtime_error("it is damaged");
+    std::string check;
+    try {
+        check = _database.execAndGet("PRAGMA integrity_check(1);").getString();
+    } catch (const SQLite::Exception& error) {
+        // The first reading also makes the log's index, which a full disk has no room for.
+        throw std::runtime_error(Reason(error, errno));
     }
+    if (check != "ok") throw std::runtime_error("it is damaged");
     std::vector<std::string> missing;
     for (const RecordType type : GetDatabaseTypes()) {
         if (!_database.tableExists(EnumName(type))) missing.push_back(EnumName(type));

@@ -274,6 +274,24 @@ TEST_F(SqliteDataContainerTest, ALogThatMayGrowNoMoreIsFoldedAndThePassWrittenAt
     EXPECT_THAT(errors.messages, testing::IsEmpty());
 }
 
+TEST_F(SqliteDataContainerTest, ASaveWithNoRoomToBeReadSaysWhy) {
+    SqliteDataContainer(_file).Replace(Generation(1));
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::string message;
+    try {
+        SqliteDataContainer container(_file);
+    } catch (const std::runtime_error& error) {
+        message = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_THAT(message, HasSubstr(std::strerror(EFBIG)));
+}
+
 TEST_F(SqliteDataContainerTest, TheGameNeverFillsADiskThatHadRoomForItsSaveAndALittleMore) {
     const SmallDisk disk(_folder.Path() / "disk", "300k");
     if (!disk.Problem().empty()) GTEST_SKIP() << "Skipped: cannot mount a small disk here: " << disk.Problem();
