@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace ferrowind {
@@ -9,11 +10,34 @@ class PlayerState {
 public:
     static constexpr std::string_view MONEY_COUNT_PREF = "PlayerState.MONEY";
 
+    /// One row of the list of the stores, which the start-up, the wipe and the tests all walk. A new store is a new
+    /// row, and its columns are where it is decided how each of them treats it.
+    struct Store {
+        /// What it holds, for a reader and for a failing test.
+        std::string_view name;
+        /// Loads it from the save, replacing what memory holds. Rows run in their order, so an initialiser may read
+        /// the stores of the rows above it and none below. Null for a store that loading does not touch.
+        void (*initialize)() = nullptr;
+        /// Where the wipe reaches it, counted from 1, and what it calls there: it rewrites the store's keys with
+        /// their start values. 0 and null when the wipe spares it.
+        int wipeStep = 0;
+        void (*clearProgress)() = nullptr;
+        /// Why the wipe spares it; empty when it does not.
+        std::string_view keptBecause;
+        /// Puts back what memory holds when the program starts and no initialiser puts back: the state of a run.
+        /// The game never calls it, since a run is the whole process; a test, which plays a run in a process that
+        /// other tests share, calls it first. Null when there is no such state.
+        void (*resetRun)() = nullptr;
+    };
+
+    /// Every store, in the order in which `InitializeGame` loads them.
+    static std::span<const Store> Stores();
+
     /// Loads every store from the save, replacing what memory holds. Runs at start-up and after a cloud load.
     static void InitializeGame();
 
-    /// Takes the game back to its beginning. Packs, multipliers, the events' clocks and tasks, the tutorial's rewards
-    /// and the session counters stay.
+    /// Takes the game back to its beginning, in the wipe's own order. Packs, multipliers, the events' clocks and
+    /// tasks, the tutorial's rewards and the session counters stay.
     static void ClearAllProgress();
 
     /// Makes the pointer hints of the refuel dialog and the black market show again.

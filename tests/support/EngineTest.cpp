@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/PlayerState.h"
 #include "engine/base/Random.h"
+#include "engine/content/Content.h"
 #include "engine/content/Expansion.h"
 #include "engine/content/NodeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/services/Services.h"
 
 namespace ferrowind {
@@ -16,8 +20,13 @@ EngineTest::EngineTest() {
     tzset();
     Clock::Simulate(kStartTime.ToTicks());
     Random::Seed(1);
-    // A test may have put a fake of its own in a service's place.
+    // What a test before this one may have changed of the process: a service's fake, its own content, the window.
     Services::UseStandIns();
+    Content::ForgetSupplied();
+    Screen::SetWindowSize(kReferenceCanvasSize);
+    for (const PlayerState::Store& store : PlayerState::Stores()) {
+        if (store.resetRun) store.resetRun();
+    }
     RestartEngine();
 }
 

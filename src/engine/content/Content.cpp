@@ -1,9 +1,11 @@
 #include "engine/content/Content.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/content/Template.h"
 
 namespace ferrowind::Content {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 StringMap<Element> parsed;
+std::set<std::string, std::less<>> supplied;
+int generation = 0;
 
 fs::path FindDataRoot() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
@@ -20,6 +24,10 @@ fs::path FindDataRoot() {
 
 std::string DisplayName(std::string_view file) {
     return "content/" + std::string(file);
+}
+
+void Parse(std::string_view file, std::string_view xml) {
+    parsed.insert_or_assign(std::string(file), Element::Parse(xml, DisplayName(file)));
 }
 
 }  // namespace
@@ -55,12 +63,27 @@ std::string ReadText(std::string_view file) {
 }
 
 const Element& ReadXml(std::string_view file) {
-    if (!WasRead(file)) Supply(file, ReadText(file));
+    if (!WasRead(file)) Parse(file, ReadText(file));
     return parsed.find(file)->second;
 }
 
 void Supply(std::string_view file, std::string_view xml) {
-    parsed.insert_or_assign(std::string(file), Element::Parse(xml, DisplayName(file)));
+    Parse(file, xml);
+    supplied.emplace(file);
+}
+
+void ForgetSupplied() {
+    if (supplied.empty()) return;
+    for (const std::string& file : supplied) {
+        parsed.erase(file);
+        ForgetExpansionsOf(file);
+    }
+    supplied.clear();
+    ++generation;
+}
+
+int Generation() {
+    return generation;
 }
 
 bool WasRead(std::string_view file) {

@@ -27,6 +27,13 @@ const Element& ReadXml(std::string_view file);
 /// For tests: from now on this XML stands for the file, which need not exist.
 void Supply(std::string_view file, std::string_view xml);
 
+/// For tests: undoes every `Supply`, so that those files are read from disk again, and drops the scenes, templates
+/// and setup tables that were made of them. Call it only while nothing built of them lives.
+void ForgetSupplied();
+
+/// Rises at each `ForgetSupplied` that forgot something; a cache of content is stale once it has moved.
+int Generation();
+
 /// Whether `ReadXml` has been asked for the file.
 bool WasRead(std::string_view file);
 

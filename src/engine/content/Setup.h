@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 
 namespace ferrowind {
@@ -14,7 +15,8 @@ void FillSetup(std::string_view name, const Fields& fields);
 /// For each table that the program uses, the function that loads it.
 std::vector<void (*)()>& SetupLoaders();
 
-/// A read-only table, loaded on first use and shared by all. `T` is a record that names its file:
+/// A read-only table, loaded on first use and shared by all, and loaded again once a test's own content is forgotten
+/// (`Content::Generation`). `T` is a record that names its file:
 ///
 ///     struct FloorsSetup {
 ///         static constexpr std::string_view kFile = "floors";
@@ -27,11 +29,14 @@ template <Record T>
 class Setup {
 public:
     static const T& Get() {
-        static const T table = [] {
+        static T table;
+        static int loadedIn = kNever;
+        if (loadedIn != Content::Generation()) {
             T loaded{};
             FillSetup(T::kFile, Fields::Of(loaded));
-            return loaded;
-        }();
+            table = std::move(loaded);
+            loadedIn = Content::Generation();
+        }
         static_cast<void>(kListed);
         return table;
     }
@@ -40,6 +45,7 @@ public:
     const T& operator*() const { return Get(); }
 
 private:
+    static constexpr int kNever = -1;
     static inline const bool kListed = SetupLoaders().emplace_back([] { Get(); }) != nullptr;
 };
 

@@ -66,6 +66,14 @@ Node& Instantiate(const Node& original, Node* parent, std::optional<Vec2> positi
     return node;
 }
 
+void ForgetExpansionsOf(std::string_view file) {
+    if (const auto scene = expandedScenes.find(file); scene != expandedScenes.end()) expandedScenes.erase(scene);
+    std::erase_if(expandedTemplates, [&](const auto& entry) {
+        const std::string_view id = entry.first;
+        return fmt::format("templates/{}.xml", id.substr(0, std::min(id.find('?'), id.size()))) == file;
+    });
+}
+
 void InstantiateScene(std::string_view file, Node* parent) {
     auto found = expandedScenes.find(file);
     if (found == expandedScenes.end()) found = expandedScenes.emplace(file, Expand(Content::ReadXml(file))).first;

@@ -46,4 +46,7 @@ T& Instantiate(const Source& source, Node* parent = nullptr, std::optional<Vec2>
 /// Makes the nodes of a scene file at the top level, or under `parent`.
 void InstantiateScene(std::string_view file, Node* parent = nullptr);
 
+/// Drops the worked-out scene or template of that content file, for `Content::ForgetSupplied`.
+void ForgetExpansionsOf(std::string_view file);
+
 }  // namespace ferrowind

@@ -99,6 +99,10 @@ void TasksUtils::ClearProgress() {
     SaveTasksInBD();
 }
 
+void TasksUtils::ResetRun() {
+    _mainTask = TASK_TYPE::NONE;
+}
+
 void TasksUtils::LoadTasksFromBD() {
     std::ranges::for_each(_tasksList, LoadTask);
 }

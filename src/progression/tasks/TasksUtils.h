@@ -17,6 +17,8 @@ public:
     /// The blueprints must be loaded first: two of the counters are taken from them.
     static void Initialize();
     static void ClearProgress();
+    /// Forgets the nearest task, which lives in memory only.
+    static void ResetRun();
 
     /// Adds an amount of either sign and saves. The task board is not told.
     static void AppendProgress(TASK_TYPE type, double progress);

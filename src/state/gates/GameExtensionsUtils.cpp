@@ -141,6 +141,14 @@ bool GameExtensionsUtils::GetExtensionState(EXTENSION_TYPE type) {
     return true;
 }
 
+void GameExtensionsUtils::ResetRun() {
+    isMapBntOpen = true;
+    isSpeedUpBtnOpen = true;
+    isAutoCollectOpen = true;
+    isTransferOpen = true;
+    isTowncityOpen = true;
+}
+
 void GameExtensionsUtils::InitializeExtensionsUtils() {
     CheckMapBtnState();
 }

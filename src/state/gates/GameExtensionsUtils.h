@@ -16,6 +16,8 @@ public:
     static bool GetExtensionState(EXTENSION_TYPE type);
 
     static void InitializeExtensionsUtils();
+    /// Opens every gate, as at the program's start.
+    static void ResetRun();
     /// Besides the map button, opens the winter location and finishes the tower's floor when they are due.
     static void CheckMapBtnState();
     static void SetMapBtnState(bool open);

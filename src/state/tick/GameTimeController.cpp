@@ -79,6 +79,11 @@ void GameTimeController::ClearTimePassiveMining(LOCATION_TYPE location) {
     passiveMiningSeconds.erase(location);
 }
 
+void GameTimeController::ResetRun() {
+    passiveMiningSeconds.clear();
+    isExtraMachine = true;
+}
+
 void GameTimeController::OnEnable() {
     Messenger::AddListener(MessengerKeys::ENERGY_MACHINE_CHANGED, WhileEnabled(), EnergyMachineCheck);
 }

@@ -14,6 +14,8 @@ public:
     /// The seconds of high energy that passed while one of the four base locations was off screen. Not saved.
     static std::int64_t GetPassiveMining(LOCATION_TYPE location);
     static void ClearTimePassiveMining(LOCATION_TYPE location);
+    /// Every counter back to 0, and the extra machine's end not yet announced, as at the program's start.
+    static void ResetRun();
 
 private:
     void OnEnable() override;

@@ -105,6 +105,10 @@ void GameUtils::ReinitializeBDFromCash() {
     }
 }
 
+void GameUtils::ResetRun() {
+    CurrentLocation = LOCATION_TYPE::NONE;
+}
+
 void GameUtils::ClearProgress() {
     StoreMoney(0);
     Context::DataHelper->SetDouble(STR_PREMIUM_MONEY, 0);

@@ -25,6 +25,8 @@ public:
     /// Reads the balances again, and nothing else.
     static void ReinitializeBDFromCash();
     static void ClearProgress();
+    /// No location is on screen yet, as at the program's start.
+    static void ResetRun();
 
     /// Rounded half to even, as it is saved. The fraction lives on in memory until the next load.
     static double GetMoney();
