@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/audio/PlaySound.h"
 #include "core/config/GameRemoteConfig.h"
 #include "core/session/SessionUtils.h"
 #include "engine/content/Preferences.h"
@@ -47,7 +48,7 @@ constexpr std::string_view kRunOnly = "saves nothing; memory of this run only";
 // The load order is the start-up's, and `wipeStep` gives the wipe's. Run state without an initialiser comes last.
 constexpr Store kStores[] = {
     {"statistics", StatisticUtils::InitializeGameStats, 9, StatisticUtils::ClearProgress},
-    {"remote configuration", GameRemoteConfig::Initialize, 0, nullptr, kNotProgress},
+    {"remote configuration", GameRemoteConfig::Initialize, 0, nullptr, kNotProgress, GameRemoteConfig::ResetRun},
     {"event tasks", EventTasksMachinesUpgrades::InitializeTasks, 0, nullptr, kEvents},
     {"machine event clock", TimeEventMachines::InitializeEventTime, 0, nullptr, kEvents},
     {"ladder event clock and rewards", TimeEvent::Initialize, 0, nullptr, kEvents},
@@ -77,6 +78,7 @@ constexpr Store kStores[] = {
     {"pointer hints, in the preferences", nullptr, 19, PlayerState::ClearLearFinger},
     {"feature gates", nullptr, 0, nullptr, kRunOnly, GameExtensionsUtils::ResetRun},
     {"passive mining seconds of the tick", nullptr, 0, nullptr, kRunOnly, GameTimeController::ResetRun},
+    {"the voices' turns", nullptr, 0, nullptr, kRunOnly, PlaySound::ResetRun},
 };
 
 constexpr int WipeSteps() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Time.h"
 #include "engine/content/Localization.h"
@@ -18,6 +19,7 @@ Engine::Engine(LaunchOptions options) {
     Application::Launch(std::move(options));
     Time::Reset();
     Input::Reset();
+    AudioMixer::Reset();
     Preferences::Open(Application::DataFolder() / "preferences.json");
     Localization::Start(Application::Options().systemLanguage);
 }

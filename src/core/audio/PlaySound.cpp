@@ -55,4 +55,10 @@ void WomenSpeech() { Speak("woman", assistantSpeech); }
 void PlayerSpeech() { Play("voice_player", kVoiceVolume); }
 // clang-format on
 
+void ResetRun() {
+    bankeerSpeech = 0;
+    orvidSpeech = 0;
+    assistantSpeech = 0;
+}
+
 }  // namespace ferrowind::PlaySound

@@ -31,4 +31,7 @@ void WomenSpeech();
 
 void PlayerSpeech();
 
+/// Each speaker begins again with its first line, as at the program's start.
+void ResetRun();
+
 }  // namespace ferrowind::PlaySound

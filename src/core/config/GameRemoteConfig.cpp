@@ -62,4 +62,10 @@ void Override(RemoteConfigs key, std::int64_t value) {
     overrides[key] = value;
 }
 
+void ResetRun() {
+    overrides.clear();
+    eventsIds.clear();
+    initialized = false;
+}
+
 }  // namespace ferrowind::GameRemoteConfig

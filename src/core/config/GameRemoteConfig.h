@@ -49,5 +49,8 @@ std::int64_t GetConfigValue(RemoteConfigs remoteConfigs);
 /// Replaces a built-in value until the process ends, to try a variant out.
 void Override(RemoteConfigs key, std::int64_t value);
 
+/// Drops every override and forgets the load, as at the program's start.
+void ResetRun();
+
 }  // namespace GameRemoteConfig
 }  // namespace ferrowind

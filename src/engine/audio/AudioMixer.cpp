@@ -29,6 +29,11 @@ void SetLevel(MasterMixerGroup group, float decibels) {
     LevelOf(group) = decibels;
 }
 
+void Reset() {
+    masterLvl = sfxLvl = sfxconstLvl = musicLvl = 0;
+    listenerVolume = 1;
+}
+
 float Gain(MasterMixerGroup group) {
     constexpr float kDecibelsPerDecade = 20;
     const float& level = LevelOf(group);

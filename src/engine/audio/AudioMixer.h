@@ -20,5 +20,8 @@ inline float listenerVolume = 1;
 /// The factor by which a sound in the group is heard.
 float Gain(MasterMixerGroup group);
 
+/// Every group back at 0 dB and the listener at full volume, as a run begins.
+void Reset();
+
 }  // namespace AudioMixer
 }  // namespace ferrowind

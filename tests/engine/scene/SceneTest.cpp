@@ -41,7 +41,11 @@ std::vector<std::string> Heard() {
     return std::exchange(calls, {});
 }
 
-using SceneTest = EngineTest;
+class SceneTest : public EngineTest {
+protected:
+    // The probes of an earlier test note their last hooks while its engine goes down.
+    SceneTest() { calls.clear(); }
+};
 
 TEST_F(SceneTest, HooksRunInFileOrderAndStartWaitsForTheCaller) {
     Node& a = Make(R"(<node name="a"><HookProbe/>
