@@ -33,6 +33,7 @@
 #include "state/wallet/GameUtils.h"
 #include "tutorials/progress/TutorialUtils.h"
 #include "tutorials/runtime/TutorialSceneContainer.h"
+#include "tutorials/views/FAQController.h"
 
 namespace ferrowind {
 namespace {
@@ -65,7 +66,7 @@ constexpr Store kStores[] = {
     {"character", CharacterUtils::Initialize, 6, CharacterUtils::ClearProgress},
     {"upgrade rewards", RewardController::InitializeUpgradesRewards, 11, RewardController::ClearProgressUpgradesRewards},
     {"machines", MachineUtils::InitializeMachines, 7, MachineUtils::ClearProgress},
-    {"tutorial step", TutorialUtils::InitializeTutor, 1, TutorialUtils::ClearProgress},
+    {"tutorial step", TutorialUtils::InitializeTutor, 1, TutorialUtils::ClearProgress, {}, TutorialUtils::ResetRun},
     {"tutorial rewards", TutorialUtils::InitializeTutorialReward, 0, nullptr, "a lesson's reward is given once"},
     {"mine", MineUtils::Initialize, 14, MineUtils::ClearProgress},
     {"daily rewards", DailyRewardsUtils::Initialize, 16, DailyRewardsUtils::ClearProgress},
@@ -79,6 +80,7 @@ constexpr Store kStores[] = {
     {"feature gates", nullptr, 0, nullptr, kRunOnly, GameExtensionsUtils::ResetRun},
     {"passive mining seconds of the tick", nullptr, 0, nullptr, kRunOnly, GameTimeController::ResetRun},
     {"the voices' turns", nullptr, 0, nullptr, kRunOnly, PlaySound::ResetRun},
+    {"the tutorial view's current step", nullptr, 0, nullptr, kRunOnly, FAQController::ResetRun},
 };
 
 constexpr int WipeSteps() {

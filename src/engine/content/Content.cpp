@@ -70,6 +70,7 @@ const Element& ReadXml(std::string_view file) {
 void Supply(std::string_view file, std::string_view xml) {
     Parse(file, xml);
     supplied.emplace(file);
+    ++generation;
 }
 
 void ForgetSupplied() {

@@ -31,7 +31,8 @@ void Supply(std::string_view file, std::string_view xml);
 /// and setup tables that were made of them. Call it only while nothing built of them lives.
 void ForgetSupplied();
 
-/// Rises at each `ForgetSupplied` that forgot something; a cache of content is stale once it has moved.
+/// Rises at each `Supply`, and at each `ForgetSupplied` that forgets something: a cache of content is stale once it
+/// has moved.
 int Generation();
 
 /// Whether `ReadXml` has been asked for the file.

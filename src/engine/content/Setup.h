@@ -15,8 +15,8 @@ void FillSetup(std::string_view name, const Fields& fields);
 /// For each table that the program uses, the function that loads it.
 std::vector<void (*)()>& SetupLoaders();
 
-/// A read-only table, loaded on first use and shared by all, and loaded again once a test's own content is forgotten
-/// (`Content::Generation`). `T` is a record that names its file:
+/// A read-only table, loaded on first use and shared by all, and loaded again after a test supplies content or forgets
+/// it (`Content::Generation`). `T` is a record that names its file:
 ///
 ///     struct FloorsSetup {
 ///         static constexpr std::string_view kFile = "floors";

@@ -116,6 +116,13 @@ void TutorialUtils::InitializeTutorialReward() {
     }
 }
 
+void TutorialUtils::ResetRun() {
+    // In place, since the flows and the views hold the rows themselves.
+    const std::vector<std::shared_ptr<FAQ>> fresh = MakeStepTable();
+    for (std::size_t index = 0; index < fresh.size(); ++index) *GetMainFAQ()[index] = *fresh[index];
+    _currentFAQ = std::make_shared<FAQ>();
+}
+
 void TutorialUtils::ClearProgress() {
     for (const auto& row : GetMainFAQ()) Context::DataHelper->SetLong(RowKey(*row), 0);
 }

@@ -163,6 +163,11 @@ std::shared_ptr<FAQ> FAQController::StepOfLastDueBranch() {
     return step;
 }
 
+void FAQController::ResetRun() {
+    _currentFAQ = std::make_shared<FAQ>();
+    coeffitientSkinTutorScale = 1;
+}
+
 void FAQController::RecheckSkinTutorScaleSize() {
     const float aspectRatio = Screen::Size().y / Screen::Size().x;
     coeffitientSkinTutorScale = aspectRatio < kSquatBelow ? kSquatCharacterScale : 1;

@@ -99,6 +99,9 @@ public:
 
     static inline std::shared_ptr<FAQ> _currentFAQ = std::make_shared<FAQ>();
 
+    /// No current step, and the characters at their usual size, as at the program's start.
+    static void ResetRun();
+
 private:
     void OnEnable() override;
     void Start() override;
