@@ -1,11 +1,21 @@
 #include "core/PlayerState.h"
 
+#include <gmock/gmock.h>
+
+#include "core/config/GameRemoteConfig.h"
+#include "core/session/SessionUtils.h"
 #include "engine/content/Preferences.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
 #include "locations/mine/MineUtils.h"
+#include "progression/events/EventTasksMachinesUpgrades.h"
+#include "progression/events/TimeEvent.h"
+#include "progression/events/TimeEventMachines.h"
 #include "progression/rewards/RewardController.h"
 #include "progression/shop/PremiumPurchaseUtils.h"
 #include "progression/tasks/TasksUtils.h"
+#include "state/absence/DailyRewardsUtils.h"
+#include "state/absence/PassiveIncomeUtils.h"
+#include "state/balance/GameBalance.h"
 #include "state/boosts/BonusesUtils.h"
 #include "state/boosts/MultipliersUtils.h"
 #include "state/buildings/BuildingUtils.h"
@@ -164,6 +174,84 @@ TEST_F(PlayerStateTest, TheWipeLeavesTheLessonsWhereTheyWere) {
     EXPECT_EQ(TutorialUtils::GetStepIndexTutor(TutorStep::UpgradeNuclearStation), 1);
     const RewardsTutorial* active = TutorialUtils::GetActiveTutorialReward();
     EXPECT_EQ(active ? active->TutorMain : TUTOR_MAIN::UNKNOWN, TUTOR_MAIN::BUY_SECOND_FLOOR);
+}
+
+TEST(PlayerStateOrderTest, TheStoresLoadAndAreWipedInTheirFixedOrders) {
+    using Step = void (*)();
+    const Step loads[] = {
+        StatisticUtils::InitializeGameStats,
+        GameRemoteConfig::Initialize,
+        EventTasksMachinesUpgrades::InitializeTasks,
+        TimeEventMachines::InitializeEventTime,
+        TimeEvent::Initialize,
+        GameBalance::Initialize,
+        ConstructorItemUtils::Initialize,
+        BuildingUtils::InitializeBuildings,
+        TowerUtils::Initialize,
+        EnergyUtils::Initialize,
+        LocationUtils::InitializeLocations,
+        GameUtils::InitializeResources,
+        MapUtils::InitializeMap,
+        TasksUtils::Initialize,
+        CharacterUtils::Initialize,
+        RewardController::InitializeUpgradesRewards,
+        MachineUtils::InitializeMachines,
+        TutorialUtils::InitializeTutor,
+        TutorialUtils::InitializeTutorialReward,
+        MineUtils::Initialize,
+        DailyRewardsUtils::Initialize,
+        PassiveIncomeUtils::Initialize,
+        ChestUtils::Initialize,
+        PremiumPurchaseUtils::Initialize,
+        MultipliersUtils::Initialize,
+        BonusesUtils::Initialize,
+        SessionUtils::Initialize,
+    };
+    const Step wipes[] = {
+        TutorialUtils::ClearProgress,
+        EnergyUtils::ClearProgress,
+        LocationUtils::ClearProgress,
+        MapUtils::ClearProgress,
+        TasksUtils::ClearProgress,
+        CharacterUtils::ClearProgress,
+        MachineUtils::ClearProgress,
+        GameUtils::ClearProgress,
+        StatisticUtils::ClearProgress,
+        BonusesUtils::ClearProgress,
+        RewardController::ClearProgressUpgradesRewards,
+        TowerUtils::ClearProgress,
+        BuildingUtils::ClearProgress,
+        MineUtils::ClearProgress,
+        ConstructorItemUtils::ClearProgress,
+        DailyRewardsUtils::ClearProgress,
+        PassiveIncomeUtils::ClearProgress,
+        ChestUtils::ClearProgress,
+        PlayerState::ClearLearFinger,
+    };
+    // The balance has nothing to clear.
+    const Step spared[] = {GameRemoteConfig::Initialize,
+                           EventTasksMachinesUpgrades::InitializeTasks,
+                           TimeEventMachines::InitializeEventTime,
+                           TimeEvent::Initialize,
+                           GameBalance::Initialize,
+                           TutorialUtils::InitializeTutorialReward,
+                           PremiumPurchaseUtils::Initialize,
+                           MultipliersUtils::Initialize,
+                           SessionUtils::Initialize};
+
+    std::vector<Step> loaded;
+    std::map<int, Step> wiped;
+    std::vector<Step> kept;
+    for (const PlayerState::Store& store : PlayerState::Stores()) {
+        if (store.initialize) loaded.push_back(store.initialize);
+        if (store.wipeStep > 0) wiped[store.wipeStep] = store.clearProgress;
+        if (store.initialize && store.wipeStep == 0) kept.push_back(store.initialize);
+    }
+    EXPECT_THAT(loaded, testing::ElementsAreArray(loads));
+    std::vector<Step> wipedInOrder;
+    for (const auto& [step, clear] : wiped) wipedInOrder.push_back(clear);
+    EXPECT_THAT(wipedInOrder, testing::ElementsAreArray(wipes));
+    EXPECT_THAT(kept, testing::ElementsAreArray(spared));
 }
 
 }  // namespace
