@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "core/PlayerState.h"
-#include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/content/Expansion.h"
 #include "engine/content/NodeBuilder.h"
@@ -19,7 +18,6 @@ EngineTest::EngineTest() {
     setenv("TZ", "UTC", 1);
     tzset();
     Clock::Simulate(kStartTime.ToTicks());
-    Random::Seed(1);
     // What a test before this one may have changed of the process: a service's fake, its own content, the window.
     Services::UseStandIns();
     Content::ForgetSupplied();
