@@ -163,6 +163,28 @@ PLAY
     done
 }
 
+# A named pipe where the game writes the draft of its preferences or of a cloud copy: the draft is made anew, so that
+# neither the start nor a cloud save waits for something to read the pipe.
+test_APipeInTheDraftsPlaceHoldsUpNothing() {
+    mkdir data && mkfifo data/preferences.json.new
+    timeout 60 playtest --data-dir data - >/dev/null 2>log <<'PLAY' || fail "with a pipe for the preferences' draft: $(<log)"
+tap? GdprView._acceptButton
+scene desert
+saved GdprService.GDPR:0.0.1 = 1
+PLAY
+    [[ -f data/preferences.json ]] || fail "the preferences are not a file: $(ls -l data)"
+    rm -rf data
+    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+    mkdir -p data/cloud && mkfifo data/cloud/data.new
+    timeout 60 playtest --data-dir data - >/dev/null 2>log <<'PLAY' || fail "with a pipe for the cloud copy's draft: $(<log)"
+scene desert
+tap #settings
+tap SettingsDialog._saveButton
+gone SettingsDialog._lastSaveDate["-"]
+PLAY
+    [[ -f data/cloud/data ]] || fail "the cloud copy is not a file: $(ls -l data/cloud)"
+}
+
 test_AGameKilledAtRandomMomentsAlwaysOpensItsSave() {
     "$(dirname "${BASH_SOURCE[0]}")/../../tools/kill-soak.sh" 5 "$build" >/dev/null
 }

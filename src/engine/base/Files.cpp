@@ -6,10 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <system_error>
 
@@ -17,11 +15,6 @@ namespace ferrowind {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
 
 class Descriptor {
 public:
@@ -58,10 +51,23 @@ std::size_t ReadSome(int descriptor, char* into, std::size_t size) {
     }
 }
 
-bool WriteToDisk(const fs::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+/// The draft is made anew, so that whatever stood in its place (a named pipe that would hold the write until something
+/// read it, a link that would lead it elsewhere) is not written through.
+bool WriteDraft(const fs::path& draft, std::string_view bytes) {
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    return file.Get() >= 0 && WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0;
 }
 
 }  // namespace
@@ -108,7 +114,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const fs::path draft = fs::path(path) += ".new";
-    if (!WriteToDisk(draft, bytes)) return false;
+    if (!WriteDraft(draft, bytes)) return false;
     fs::rename(draft, path, error);
     return !error;
 }

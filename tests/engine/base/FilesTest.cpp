@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Files.h"
 
@@ -40,6 +42,24 @@ TEST_F(FilesTest, AGuardedReadRefusesWhatIsNoRegularFileWithoutWaiting) {
         EXPECT_THAT([&] { ReadRegularFile(path, 1 << 20); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
         EXPECT_EQ(ReadFile(path), std::nullopt);
     }
+}
+
+/// The draft that a replacement writes first is its own, so nothing that stands in the draft's place is written
+/// through: a named pipe would hold the game until something read it, and a link would lead the bytes elsewhere.
+TEST_F(FilesTest, AReplacementWritesNothingThroughWhatStandsInItsDraftsPlace) {
+    ASSERT_TRUE(ReplaceFile(In("elsewhere"), "kept"));
+    std::filesystem::create_symlink(In("elsewhere"), In("linked.new"));
+    ASSERT_EQ(mkfifo(In("piped.new").c_str(), 0600), 0);
+    // With a reader on the pipe, a write through it ends rather than waits, and the test fails instead of hanging.
+    const int reader = open(In("piped.new").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const char* name : {"linked", "piped"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ReplaceFile(In(name), "new"));
+        EXPECT_EQ(ReadFile(In(name)), "new");
+    }
+    EXPECT_EQ(ReadFile(In("elsewhere")), "kept");
+    close(reader);
 }
 
 }  // namespace
