@@ -185,6 +185,19 @@ PLAY
     [[ -f data/cloud/data ]] || fail "the cloud copy is not a file: $(ls -l data/cloud)"
 }
 
+# A named pipe where SQLite keeps its files beside the save: the game ends at once, naming it, and leaves it there.
+test_APipeBesideTheSaveEndsTheGameClearly() {
+    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+    local file
+    for file in save.db-journal save.db-wal; do
+        mkfifo "data/$file"
+        fails_saying "Cannot open the saved game data/save.db: data/$file is a named pipe" \
+            timeout 60 playtest --data-dir data - <<<'scene desert'
+        [[ -p data/$file ]] || fail "data/$file is gone"
+        rm "data/$file"
+    done
+}
+
 test_AGameKilledAtRandomMomentsAlwaysOpensItsSave() {
     "$(dirname "${BASH_SOURCE[0]}")/../../tools/kill-soak.sh" 5 "$build" >/dev/null
 }

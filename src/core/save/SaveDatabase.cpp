@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace ferrowind {
@@ -39,6 +40,16 @@ SavedValue ReadValue(RecordType type, const std::string& name, const SQLite::Col
     throw std::runtime_error(fmt::format("the value of \"{}\" is not a {}", name, EnumName(type)));
 }
 
+/// SQLite opens these beside the file, and a named pipe among them would hold the game for ever, deaf to signals.
+std::string OnlyRegularFiles(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string companion = file.string() + suffix;
+        if (const auto kind = OtherThanRegularFile(companion))
+            throw std::runtime_error(fmt::format("{} is {}", companion, *kind));
+    }
+    return file.string();
+}
+
 /// Whether the statement would fail again however healthy the storage.
 bool IsStatementFault(const SQLite::Exception& error) {
     switch (error.getErrorCode()) {
@@ -67,7 +78,7 @@ std::string Reason(const SQLite::Exception& error, int systemError) {
 }  // namespace
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file)
-    : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
+    : _database(OnlyRegularFiles(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
     // Closing would otherwise fold a left-over log into a file that turns out to be damaged. Where there is nothing to
     // fold, closing takes away the empty log and its index that reading made, and leaves the folder as it was.
     std::error_code noLog;

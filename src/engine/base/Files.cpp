@@ -110,6 +110,12 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t max
     return bytes;
 }
 
+std::optional<std::string> OtherThanRegularFile(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+    return KindOf(status.st_mode);
+}
+
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);

@@ -16,6 +16,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// another kind of file (a named pipe, a folder, a device), holds more than `maxBytes` or cannot be read.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+/// What stands at the path when it is neither missing nor a regular file: "a named pipe", "a folder", "a device" or
+/// the like, for a message. Opening such a thing might wait for ever or never end. Nothing otherwise.
+std::optional<std::string> OtherThanRegularFile(const std::filesystem::path& path);
+
 /// Whatever happens meanwhile, the file holds either its old bytes or the new ones. Makes missing folders.
 /// False when it could not be written.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -386,6 +387,31 @@ TEST_F(SqliteDataContainerTest, ADamagedSaveIsRefusedAndLeftAsItIs) {
         EXPECT_THROW(Reopened(), std::runtime_error) << name;
         EXPECT_TRUE(BytesOf(_file) == before) << name;
         for (const char* beside : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(_file.string() + beside)) << name << beside;
+    }
+}
+
+/// The database and the files that SQLite keeps beside it are opened only when they are regular files: a named pipe
+/// among them would hold the game for ever, and a device may never end. What stands there is left as it is.
+TEST_F(SqliteDataContainerTest, WhatIsNoRegularFileWhereTheSaveIsKeptIsRefusedAtOnce) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> kCases[] = {
+        {"save.db", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"save.db-journal", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"save.db-wal", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"save.db-shm", [](const fs::path& at) { fs::create_directory(at); }},
+        {"save.db", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    };
+    int round = 0;
+    for (const auto& [name, make] : kCases) {
+        const fs::path folder = _folder.Path() / std::to_string(++round);
+        _file = folder / "save.db";
+        SqliteDataContainer(_file).Replace(Generation(1));
+        fs::remove(folder / name);
+        make(folder / name);
+        const fs::file_type kind = fs::symlink_status(folder / name).type();
+        EXPECT_THAT([&] { Reopened(); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr((folder / name).string() + " is a")))
+            << name;
+        EXPECT_EQ(fs::symlink_status(folder / name).type(), kind) << name;
     }
 }
 
