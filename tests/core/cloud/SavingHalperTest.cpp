@@ -169,6 +169,20 @@ TEST_F(SavingHalperTest, ASaveThatCannotBeWrittenReportsFalse) {
     EXPECT_THAT(_reports, ElementsAre(false));
 }
 
+/// A copy larger than a load takes would be reported as saved and then be refused, with the good one overwritten.
+TEST_F(SavingHalperTest, AGameTooLargeForALoadIsNotSavedOverTheCopyThatWas) {
+    Save().SetLong("progress", 7);
+    Context::SavingHalper->SaveGame(Report());
+    const auto copy = ReadFile(_copy);
+    Save().SetString("long text", std::string(CloudStorage::kMaxValueBytes, 'x'));
+    testing::internal::CaptureStderr();
+    Context::SavingHalper->SaveGame(Report());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("larger than"));
+    EXPECT_THAT(std::exchange(_reports, {}), ElementsAre(true, false));
+    EXPECT_FALSE(Context::SavingHalper->InAction());
+    EXPECT_TRUE(ReadFile(_copy) == copy);
+}
+
 TEST_F(SavingHalperTest, TheSaveTimeIsLocalAndADashWhenThereIsNone) {
     for (const Ticks none : {Ticks{0}, Ticks{-1}, DateTime::kMaxTicks + 1}) {
         GameStateUtils::SetSaveTime(none);
