@@ -84,6 +84,15 @@ SavedValue DecodeValue(RecordType type, const Json& value) {
     }
 }
 
+/// A bad value is told with the record that holds it.
+SavedValue DecodeValueOf(RecordType type, const std::string& name, const Json& record) {
+    try {
+        return DecodeValue(type, record.at("Value"));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{} of {}: {}", name, MemberName(type), error.what()));
+    }
+}
+
 void DecodeRecords(RecordType type, std::string_view text, SaveData& data) {
     const Json records = ParseShallowJson(text);
     if (!records.is_array()) throw std::runtime_error("its records are not in an array");
@@ -92,7 +101,7 @@ void DecodeRecords(RecordType type, std::string_view text, SaveData& data) {
         const auto& name = record.at("PrefName").get_ref<const std::string&>();
         if (!names.insert(name).second)
             throw std::runtime_error(fmt::format("it holds {} of {} more than once", name, MemberName(type)));
-        data.push_back({type, name, DecodeValue(type, record.at("Value"))});
+        data.push_back({type, name, DecodeValueOf(type, name, record)});
     }
 }
 

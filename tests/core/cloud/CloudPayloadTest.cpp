@@ -66,6 +66,9 @@ TEST(CloudPayloadTest, ACopyThatLacksARecordTypeOrHoldsOneTwiceIsRefused) {
         {R"({"Library.Data.PrefLong":"[{\"PrefName\":\"p\",\"Value\":1},{\"PrefName\":\"p\",\"Value\":2}]",)"
          R"("Library.Data.HashedLong":"[]","Library.Data.HashedString":"[]","Library.Data.HashedDouble":"[]"})",
          "it holds p of Library.Data.PrefLong more than once"},
+        {R"({"Library.Data.PrefLong":"[]","Library.Data.HashedLong":"[{\"PrefName\":\"lvl\",\"Value\":\"many\"}]",)"
+         R"("Library.Data.HashedString":"[]","Library.Data.HashedDouble":"[]"})",
+         "lvl of Library.Data.HashedLong: a long is not a 64-bit integer"},
         {"[]", "it is not a JSON object"},
         {std::string(100'000, '[') + std::string(100'000, ']'), "nests more than 16 arrays and objects deep"},
         {withMember(R"("Deep":)" + std::string(16, '[') + std::string(16, ']')), "nests more than 16"},
