@@ -40,7 +40,10 @@ test_WhatStopsItIsSaidPlainly() {
 
 test_AnEmptyDataFolderIsRefusedAndTheDefaultOneLeftAlone() {
     SDL_VIDEODRIVER=offscreen refuses_saying "--data-dir: an empty name is no folder" ferrowind --data-dir ""
+    # With an equals sign the folder is as empty, and the next argument is no folder.
+    SDL_VIDEODRIVER=offscreen refuses_saying "--data-dir: an empty name is no folder" ferrowind --data-dir= --debug
     [[ ! -e $XDG_DATA_HOME/ferrowind ]] || fail "the game played in the default folder"
+    [[ ! -e --debug ]] || fail "the game played in a folder named after the next argument"
 }
 
 test_TheHelpNamesTheDefaultDataFolder() {

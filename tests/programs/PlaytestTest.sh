@@ -51,6 +51,7 @@ test_TheSameArgumentsGiveTheSameRun() {
 test_AnEmptyDataFolderIsRefused() {
     echo 'wait 1' >one.play
     refuses_saying "--data-dir: an empty name is no folder" playtest --data-dir "" one.play
+    refuses_saying "--data-dir: an empty name is no folder" playtest --data-dir= one.play
 }
 
 test_TheClockStartsOnlyAtAWholeUtcMoment() {
@@ -62,6 +63,7 @@ test_TheClockStartsOnlyAtAWholeUtcMoment() {
         2030-01-15T12:00:00ZZ ""; do
         refuses_saying "--now: \"$now\" is not a UTC moment" playtest --now "$now" one.play
     done
+    refuses_saying '--now: "" is not a UTC moment' playtest --now= one.play
     # Ticks of 100 ns from the year 1, which begins 62135596800 s before 1970.
     for now in 0001-01-01T00:00:00Z 2024-02-29T23:59:59Z 9999-12-31T23:59:59Z; do
         options="--now $now" play 'given long THEN now' "saved THEN $((($(date -u -d "$now" +%s) + 62135596800) * 10 ** 7))"
