@@ -59,11 +59,16 @@ test_TheClockStartsOnlyAtAWholeUtcMoment() {
     local now
     for now in -5-01-01T00:00:00Z 2030--01--15T12:00:00Z 2030-01-15T12:00:00 2030-01-15T12:00:00+00:00 \
         "2030-01-15 12:00:00Z" 2030-1-15T12:00:00Z +2030-01-15T12:00:00Z 12030-01-15T12:00:00Z 2030-01-15T12:00Z \
-        2030-02-29T12:00:00Z 2030-13-01T12:00:00Z 2030-01-15T24:00:00Z 2030-01-15T12:00:60Z 0000-01-01T00:00:00Z \
-        2030-01-15T12:00:00ZZ ""; do
-        refuses_saying "--now: \"$now\" is not a UTC moment" playtest --now "$now" one.play
+        2030-01-15t12:00:00z " 2030-01-15T12:00:00Z" 2030-01-15T12:00:00ZZ ""; do
+        refuses_saying "--now: \"$now\" is not a UTC moment in the form 2030-01-15T12:00:00Z" playtest --now "$now" one.play
     done
-    refuses_saying '--now: "" is not a UTC moment' playtest --now= one.play
+    refuses_saying '--now: "" is not a UTC moment in the form' playtest --now= one.play
+    # Written so, but no moment of the game's calendar, which has no leap second.
+    for now in 2030-02-29T12:00:00Z 2030-13-01T12:00:00Z 2030-01-15T24:00:00Z 2016-12-31T23:59:60Z \
+        0000-01-01T00:00:00Z; do
+        refuses_saying "--now: \"$now\" is not a UTC moment: the calendar of the years 1 to 9999 has no such day or second" \
+            playtest --now "$now" one.play
+    done
     # Ticks of 100 ns from the year 1, which begins 62135596800 s before 1970.
     for now in 0001-01-01T00:00:00Z 2024-02-29T23:59:59Z 9999-12-31T23:59:59Z; do
         options="--now $now" play 'given long THEN now' "saved THEN $((($(date -u -d "$now" +%s) + 62135596800) * 10 ** 7))"

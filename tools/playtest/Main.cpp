@@ -26,13 +26,15 @@ struct Arguments {
 /// The one form that `--now` takes: a whole moment of the calendar, to the second, in UTC.
 constexpr std::string_view kMomentForm = "0000-00-00T00:00:00Z";
 
-std::optional<Ticks> ParseMoment(std::string_view text) {
+bool IsInTheMomentForm(std::string_view text) {
     const auto fits = [&](std::size_t at) {
         return kMomentForm[at] == '0' ? text[at] >= '0' && text[at] <= '9' : text[at] == kMomentForm[at];
     };
-    if (text.size() != kMomentForm.size() || !std::ranges::all_of(std::views::iota(0U, text.size()), fits)) {
-        return std::nullopt;
-    }
+    return text.size() == kMomentForm.size() && std::ranges::all_of(std::views::iota(0U, text.size()), fits);
+}
+
+std::optional<Ticks> ParseMoment(std::string_view text) {
+    if (!IsInTheMomentForm(text)) return std::nullopt;
     const auto number = [&](std::size_t at, std::size_t length) { return *ParseNumber<int>(text.substr(at, length)); };
     const DateTime moment{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
     if (DateTime::FromTicks(moment.ToTicks()) != moment) return std::nullopt;
@@ -40,8 +42,14 @@ std::optional<Ticks> ParseMoment(std::string_view text) {
 }
 
 std::string RefusedMoment(const std::string& text) {
-    if (ParseMoment(text)) return "";
-    return fmt::format("\"{}\" is not a UTC moment in the form 2030-01-15T12:00:00Z", text);
+    if (!IsInTheMomentForm(text)) {
+        return fmt::format("\"{}\" is not a UTC moment in the form 2030-01-15T12:00:00Z", text);
+    }
+    if (!ParseMoment(text)) {
+        return fmt::format("\"{}\" is not a UTC moment: the calendar of the years 1 to 9999 has no such day or second",
+                           text);
+    }
+    return "";
 }
 
 Progress Beginning(const Arguments& arguments) {
