@@ -115,3 +115,17 @@ test_ASmallDiskKeepsTheSaveOrTheQuitSaysWhatWasLost() {
     cmp -s disk/data/save.db kept.db || fail "the save was changed"
     options="--data-dir disk/data" play 'scene desert' >/dev/null
 }
+
+# A cloud save that finds its disk full is told as failed, naming the file and the reason, and what it wrote of the
+# copy is taken away again, so that the disk has the room that it had.
+test_ACloudSaveOnAFullDiskFailsAndTakesNoRoom() {
+    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+    small_disk data/cloud 4k
+    local free
+    free=$(stat -f -c %a data/cloud)
+    options="--data-dir data" play 'scene desert' 'tap #settings' 'tap SettingsDialog._saveButton' 'wait 1' \
+        'see SettingsDialog._lastSaveDate["-"]' >/dev/null 2>log || fail "$(<log)"
+    grep -qF "Cannot write data/cloud/data: No space left on device" log || fail "it said: $(<log)"
+    [[ -z $(ls data/cloud) ]] || fail "a copy was left: $(ls -l data/cloud)"
+    (($(stat -f -c %a data/cloud) == free)) || fail "the disk has less room than before"
+}

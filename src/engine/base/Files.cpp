@@ -52,6 +52,7 @@ std::size_t ReadSome(int descriptor, char* into, std::size_t size) {
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
+    errno = 0;
     while (!bytes.empty()) {
         const auto count = write(descriptor, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
@@ -62,12 +63,15 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 }
 
 /// The draft is made anew, so that whatever stood in its place (a named pipe that would hold the write until something
-/// read it, a link that would lead it elsewhere) is not written through.
-bool WriteDraft(const fs::path& draft, std::string_view bytes) {
+/// read it, a link that would lead it elsewhere) is not written through. Says why it failed, if it did.
+std::error_code WriteDraft(const fs::path& draft, std::string_view bytes) {
     std::error_code ignored;
     fs::remove(draft, ignored);
     const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    return file.Get() >= 0 && WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0;
+    if (file.Get() < 0) return {errno, std::generic_category()};
+    if (WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0) return {};
+    // A write that the disk ends short without a reason of its own has found it full.
+    return {errno != 0 ? errno : ENOSPC, std::generic_category()};
 }
 
 }  // namespace
@@ -116,13 +120,18 @@ std::optional<std::string> OtherThanRegularFile(const fs::path& path) {
     return KindOf(status.st_mode);
 }
 
-bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* reason) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     const fs::path draft = fs::path(path) += ".new";
-    if (!WriteDraft(draft, bytes)) return false;
-    fs::rename(draft, path, error);
-    return !error;
+    error = WriteDraft(draft, bytes);
+    if (!error) fs::rename(draft, path, error);
+    if (!error) return true;
+    // What was written of the draft would keep room from the save on a disk that is full.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    if (reason) *reason = error;
+    return false;
 }
 
 TemporaryFolder::TemporaryFolder() {

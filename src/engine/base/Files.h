@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ferrowind {
 
@@ -21,8 +22,10 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 std::optional<std::string> OtherThanRegularFile(const std::filesystem::path& path);
 
 /// Whatever happens meanwhile, the file holds either its old bytes or the new ones. Makes missing folders.
-/// False when it could not be written.
-[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// False when it could not be written, with the system's reason in `reason` when one is given; what was written of
+/// the new bytes is then taken away again, so that a full disk gets back the room.
+[[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                               std::error_code* reason = nullptr);
 
 /// A new, empty folder that goes, with all that is in it, when this object does.
 class TemporaryFolder {

@@ -38,8 +38,9 @@ void FolderCloudStorage::Synchronize(std::function<void(bool success)> answer) {
 
 bool FolderCloudStorage::WritePending() {
     for (const auto& [key, value] : std::exchange(_pending, {})) {
-        if (ReplaceFile(FileOf(key), value)) continue;
-        Log::Warning("Cannot write {}", FileOf(key).string());
+        std::error_code reason;
+        if (ReplaceFile(FileOf(key), value, &reason)) continue;
+        Log::Warning("Cannot write {}: {}", FileOf(key).string(), reason.message());
         return false;
     }
     return true;

@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "engine/base/Files.h"
 
@@ -60,6 +63,25 @@ TEST_F(FilesTest, AReplacementWritesNothingThroughWhatStandsInItsDraftsPlace) {
     }
     EXPECT_EQ(ReadFile(In("elsewhere")), "kept");
     close(reader);
+}
+
+/// A disk with no room (here a limit on the size of a file, which fails the write as a full disk does) leaves the file
+/// as it was, says why, and takes the part of the draft that was written away again, so that the failure itself takes
+/// none of the room that the save needs.
+TEST_F(FilesTest, AReplacementThatFindsNoRoomKeepsTheFileAndLeavesNoDraft) {
+    ASSERT_TRUE(ReplaceFile(In("kept"), "old"));
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit small{4, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::error_code reason;
+    const bool written = ReplaceFile(In("kept"), "longer than four bytes", &reason);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason, std::errc::file_too_large);
+    EXPECT_EQ(ReadFile(In("kept")), "old");
+    EXPECT_FALSE(std::filesystem::exists(In("kept.new")));
 }
 
 }  // namespace
