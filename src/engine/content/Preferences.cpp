@@ -15,6 +15,8 @@ using nlohmann::json;
 std::filesystem::path path;
 json values = json::object();
 bool changed = false;
+/// The last write failed, and that was told.
+bool failing = false;
 
 const json& Get(std::string_view key) {
     static const json kMissing;
@@ -97,15 +99,22 @@ void DeleteAll() {
 
 void Save() {
     if (!std::exchange(changed, false)) return;
-    if (!ReplaceFile(path, values.dump(2, ' ', false, json::error_handler_t::replace))) {
-        Log::Error("The preferences cannot be written to {}", path.string());
+    std::error_code reason;
+    const bool written = ReplaceFile(path, values.dump(2, ' ', false, json::error_handler_t::replace), &reason);
+    // They are still the ones in memory, and every later write tries them all again, but a failure is told once.
+    changed = !written;
+    if (!written && !std::exchange(failing, true)) {
+        Log::Error("The preferences cannot be written to {}, and will be tried again: {}", path.string(),
+                   reason.message());
     }
+    if (written) failing = false;
 }
 
 void Open(const std::filesystem::path& file) {
     path = file;
     values = json::object();
     changed = false;
+    failing = false;
     try {
         const auto text = ReadRegularFile(path, kMaxFileBytes);
         if (!text) return;

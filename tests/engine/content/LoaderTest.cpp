@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "engine/content/Content.h"
 #include "engine/content/Localization.h"
 #include "engine/content/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/ExpectedErrors.h"
 
 namespace ferrowind {
 namespace {
@@ -151,6 +155,26 @@ TEST_F(LoaderTest, APreferenceThatHoldsAnArrayOrAnObjectIsLeftOut) {
     Preferences::SetInt("count", 1);
     Preferences::Save();
     EXPECT_EQ(ReadFile(file), "{\n  \"count\": 1,\n  \"name\": \"Jo\",\n  \"volume\": 0.3\n}");
+}
+
+/// On a disk with no room (here a limit on the size of a file) the write says the file and the reason, and the changes
+/// are kept for the next one.
+TEST_F(LoaderTest, PreferencesThatCannotBeWrittenAreKeptForTheNextWrite) {
+    const auto file = _dataFolder.Path() / "preferences.json";
+    const ExpectedErrors errors;
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{0, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences::SetFloat("volume", 0.4f);
+    Preferences::Save();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_THAT(errors.messages, testing::ElementsAre(testing::AllOf(testing::HasSubstr(file.string()),
+                                                                     testing::HasSubstr("File too large"))));
+    Preferences::Save();
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.4f);
 }
 
 }  // namespace
