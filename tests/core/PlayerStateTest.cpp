@@ -239,19 +239,32 @@ TEST(PlayerStateOrderTest, TheStoresLoadAndAreWipedInTheirFixedOrders) {
                            MultipliersUtils::Initialize,
                            SessionUtils::Initialize};
 
-    std::vector<Step> loaded;
-    std::map<int, Step> wiped;
-    std::vector<Step> kept;
+    // Each step by the name of the row that holds it, so that a failure reads as a list of stores.
+    const auto rowsOf = [](std::span<const Step> steps) {
+        std::vector<std::string_view> rows;
+        for (const Step step : steps) {
+            const auto holds = [&](const PlayerState::Store& store) {
+                return store.initialize == step || store.clearProgress == step;
+            };
+            const auto row = std::ranges::find_if(PlayerState::Stores(), holds);
+            rows.push_back(row == PlayerState::Stores().end() ? "a step of no row" : row->name);
+        }
+        return rows;
+    };
+
+    std::vector<std::string_view> loaded;
+    std::map<int, std::string_view> wiped;
+    std::vector<std::string_view> kept;
     for (const PlayerState::Store& store : PlayerState::Stores()) {
-        if (store.initialize) loaded.push_back(store.initialize);
-        if (store.wipeStep > 0) wiped[store.wipeStep] = store.clearProgress;
-        if (store.initialize && store.wipeStep == 0) kept.push_back(store.initialize);
+        if (store.initialize) loaded.push_back(store.name);
+        if (store.wipeStep > 0) wiped[store.wipeStep] = store.name;
+        if (store.initialize && store.wipeStep == 0) kept.push_back(store.name);
     }
-    EXPECT_THAT(loaded, testing::ElementsAreArray(loads));
-    std::vector<Step> wipedInOrder;
-    for (const auto& [step, clear] : wiped) wipedInOrder.push_back(clear);
-    EXPECT_THAT(wipedInOrder, testing::ElementsAreArray(wipes));
-    EXPECT_THAT(kept, testing::ElementsAreArray(spared));
+    EXPECT_THAT(loaded, testing::ElementsAreArray(rowsOf(loads)));
+    std::vector<std::string_view> wipedInOrder;
+    for (const auto& [step, name] : wiped) wipedInOrder.push_back(name);
+    EXPECT_THAT(wipedInOrder, testing::ElementsAreArray(rowsOf(wipes)));
+    EXPECT_THAT(kept, testing::ElementsAreArray(rowsOf(spared)));
 }
 
 }  // namespace
