@@ -46,7 +46,9 @@ constexpr std::string_view kOwned = "what the player bought or was given stays t
 constexpr std::string_view kSessions = "counts the player's days, starts and adverts, not the game's progress";
 constexpr std::string_view kRunOnly = "saves nothing; memory of this run only";
 
-// The load order is the start-up's, and `wipeStep` gives the wipe's. Run state without an initialiser comes last.
+// A row: name, initialize, wipeStep, clearProgress, keptBecause, resetRun (`PlayerState::Store` says what each means).
+// The rows load in their order, the start-up's, and `wipeStep` gives the wipe's. Run state without an initialiser
+// comes last.
 constexpr Store kStores[] = {
     {"statistics", StatisticUtils::InitializeGameStats, 9, StatisticUtils::ClearProgress},
     {"remote configuration", GameRemoteConfig::Initialize, 0, nullptr, kNotProgress, GameRemoteConfig::ResetRun},
