@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics/AnalyticsUtils.h"
 #include "core/audio/PlaySound.h"
 #include "core/config/GameRemoteConfig.h"
 #include "core/session/SessionUtils.h"
@@ -83,6 +84,7 @@ constexpr Store kStores[] = {
     {"passive mining seconds of the tick", nullptr, 0, nullptr, kRunOnly, GameTimeController::ResetRun},
     {"the voices' turns", nullptr, 0, nullptr, kRunOnly, PlaySound::ResetRun},
     {"the tutorial view's current step", nullptr, 0, nullptr, kRunOnly, FAQController::ResetRun},
+    {"whether analytics started", nullptr, 0, nullptr, kRunOnly, [] { AnalyticsUtils::Initialized = false; }},
 };
 
 constexpr int WipeSteps() {
