@@ -62,6 +62,8 @@ TEST_F(TrackersTest, ANewSessionNeedsABreakOfOverAWholeMinute) {
 
 TEST_F(TrackersTest, AnAdvertMilestoneIsReportedOnceForGood) {
     static std::vector<std::string> reported;
+    // What a run of this test before, in the same process, left.
+    reported.clear();
     struct Recorder final : AppEvents {
         void Init() override {}
         bool IsInitialized() const override { return true; }
