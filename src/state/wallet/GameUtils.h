@@ -13,7 +13,9 @@ namespace ferrowind {
 
 /// The wallet, and a few small facts of the running game.
 ///
-/// The decreases check no balance: a purchase goes through `TrySpend`, which does (see `state/wallet/Spending.h`).
+/// A purchase goes through `TrySpend`, which checks the balance (see `state/wallet/Spending.h`). The decreases check
+/// nothing: those of money and diamonds are the wallet's own, so that no other code can take either without asking,
+/// and `DecreaseProduct` is left for a purchase that draws on several products at once and asks of each first.
 /// With `isAnimate` off a change is not announced, which leaves the HUD counter to the flight that carries the
 /// reward. The place and location of a change only say where it comes from.
 class GameUtils {
@@ -32,14 +34,11 @@ public:
     static double GetMoney();
     static void AppendMoney(double money, bool isAnimate, EVENT_PLACE = EVENT_PLACE::NONE,
                             LOCATION_TYPE = LOCATION_TYPE::NONE);
-    static void DecreaseMoney(double money, EVENT_PLACE = EVENT_PLACE::NONE, LOCATION_TYPE = LOCATION_TYPE::NONE);
     static void SetMoney(double money);
 
     static std::int64_t GetDiamond();
     static void AppendDiamond(std::int64_t diamond, bool isAnimate, EVENT_PLACE = EVENT_PLACE::NONE,
                               LOCATION_TYPE = LOCATION_TYPE::NONE);
-    static void DecreaseDiamond(std::int64_t diamond, EVENT_PLACE = EVENT_PLACE::NONE,
-                                LOCATION_TYPE = LOCATION_TYPE::NONE);
 
     /// A product that the wallet does not hold reads as 0, and its changes are only announced.
     static double GetProduct(PRODUCT_TYPE type);
@@ -83,6 +82,12 @@ public:
 
     /// Raises the character's level by one.
     static void AppendLVL();
+
+private:
+    // Reached only through `TrySpend`.
+    static void DecreaseMoney(double money, EVENT_PLACE = EVENT_PLACE::NONE, LOCATION_TYPE = LOCATION_TYPE::NONE);
+    static void DecreaseDiamond(std::int64_t diamond, EVENT_PLACE = EVENT_PLACE::NONE,
+                                LOCATION_TYPE = LOCATION_TYPE::NONE);
 };
 
 }  // namespace ferrowind

@@ -80,7 +80,7 @@ void AppendDiamond(int power) {
 }
 
 void DecreaseDiamond() {
-    GameUtils::DecreaseDiamond(GameUtils::GetDiamond());
+    (void)GameUtils::TrySpend(MONEY_TYPE::DIAMOND, static_cast<double>(GameUtils::GetDiamond()));
 }
 
 void Add100kEventProduct() {

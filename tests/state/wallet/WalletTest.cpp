@@ -20,7 +20,7 @@ TEST_F(WalletTest, MoneyKeepsItsFractionUntilItIsSavedRoundedHalfToEven) {
     EXPECT_EQ(GameUtils::GetMoney(), 2);
     GameUtils::AppendMoney(1, false);
     EXPECT_EQ(Save().GetDouble("PlayerState.MONEY"), 4);
-    GameUtils::DecreaseMoney(1);
+    ASSERT_TRUE(GameUtils::TrySpend(MONEY_TYPE::MONEY, 1));
     Restart();
     GameUtils::AppendMoney(0.25, false);
     EXPECT_EQ(GameUtils::GetMoney(), 2);
@@ -59,8 +59,8 @@ TEST_F(WalletTest, AProductWithoutASlotIsOnlyAnnounced) {
 TEST_F(WalletTest, TheFirstChestMarkerGoesOutBelowFiveDiamonds) {
     GameUtils::AppendDiamond(10, false);
     const BusLog bus{DIAMOND_CHANGE, NOTIFICATION_FIRST_BUY_CHEST_OFF};
-    GameUtils::DecreaseDiamond(5);
-    GameUtils::DecreaseDiamond(1);
+    ASSERT_TRUE(GameUtils::TrySpend(MONEY_TYPE::DIAMOND, 5));
+    ASSERT_TRUE(GameUtils::TrySpend(MONEY_TYPE::DIAMOND, 1));
     EXPECT_THAT(bus.Heard(), ElementsAre(DIAMOND_CHANGE, NOTIFICATION_FIRST_BUY_CHEST_OFF, DIAMOND_CHANGE));
 }
 

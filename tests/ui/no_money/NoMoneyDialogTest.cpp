@@ -38,7 +38,7 @@ TEST_F(NoMoneyDialogTest, TakesAllTheMoneyAndTheDiamondsAndCompletesThePurchase)
 TEST_F(NoMoneyDialogTest, ChargesNothingWhenTheDiamondsAreShortOrWereSpentMeanwhile) {
     Click(Ask(20'000, 1), "buy");
     Dialog& dialog = Ask(20'000, 2);
-    GameUtils::DecreaseDiamond(1);
+    ASSERT_TRUE(GameUtils::TrySpend(MONEY_TYPE::DIAMOND, 1));
     Click(dialog, "buy");
     EXPECT_EQ(_purchases, 0);
     EXPECT_EQ(GameUtils::GetMoney(), 700);
