@@ -1,30 +1,17 @@
 #pragma once
 
 #include "engine/content/Setup.h"
-#include "engine/render/Sprite.h"
 #include "state/setups/SetupLookup.h"
 
 namespace ferrowind {
 
 /// The main machine's icon at each of its levels.
-struct MainMachineSetup {
+struct MainMachineSetup : SpriteSetup<int, "_mashines", "LvlMachine", "MiniIcon"> {
     static constexpr std::string_view kFile = "main_machine";
 
-    struct MainMashine {
-        int LvlMachine = 0;
-        Sprite MiniIcon;
+    using MainMashine = Row;
 
-        void Describe(Fields& fields) {
-            fields.Required("LvlMachine", LvlMachine);
-            fields.Required("MiniIcon", MiniIcon);
-        }
-    };
-
-    void Describe(Fields& fields) { fields.Required("_mashines", _mashines); }
-
-    Sprite GetMachineIconMain(int lvl) const { return FindSetupRow(_mashines, &MainMashine::LvlMachine, lvl).MiniIcon; }
-
-    std::vector<MainMashine> _mashines;
+    Sprite GetMachineIconMain(int lvl) const { return Find(lvl); }
 };
 
 }  // namespace ferrowind

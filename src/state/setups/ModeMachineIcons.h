@@ -1,27 +1,15 @@
 #pragma once
 
 #include "engine/content/Setup.h"
-#include "engine/render/Sprite.h"
+#include "state/setups/SetupLookup.h"
 
 namespace ferrowind {
 
 /// An icon for each generation of a machine.
-struct ModeMachineIcons {
+struct ModeMachineIcons : SpriteSetup<int, "_icons", "Indexmachine", "Icon"> {
     static constexpr std::string_view kFile = "machine_modes";
 
-    struct ModelIcons {
-        int Indexmachine = 0;
-        Sprite Icon;
-
-        void Describe(Fields& fields) {
-            fields.Required("Indexmachine", Indexmachine);
-            fields.Required("Icon", Icon);
-        }
-    };
-
-    void Describe(Fields& fields) { fields.Required("_icons", _icons); }
-
-    std::vector<ModelIcons> _icons;
+    using ModelIcons = Row;
 };
 
 }  // namespace ferrowind

@@ -29,9 +29,9 @@ struct FieldName {
     char chars[N]{};
 };
 
-/// A setup table that gives the values of one enumeration a sprite each. The file holds the list `List` of records,
-/// each of which names its value in the attribute `KeyField` and its sprite in `SpriteField`. A table derives from
-/// this, names its file and its record, and asks `Find` under the lookup's own name:
+/// A setup table that gives each value of one key, an enumeration or a level, a sprite. The file holds the list `List`
+/// of records, each of which names its value in the attribute `KeyField` and its sprite in `SpriteField`. A table
+/// derives from this, names its file and its record, and asks `Find` under the lookup's own name:
 ///
 ///     struct TaskIconSetup : SpriteSetup<TASK_TYPE, "_icons", "TaskType", "SpriteTask"> {
 ///         static constexpr std::string_view kFile = "task_icons";

@@ -64,8 +64,7 @@ TEST_F(SetupsTest, EachTableReadsItsRecords) {
         Read<SceneIconsSetup>(R"(<_icons><row LocationType="SWAMP" ProductType="PRODUCT_C" Icon="{0}"/></_icons>)")
             .GetProductIcon(PRODUCT_TYPE::PRODUCT_C),
         _first);
-    EXPECT_EQ(
-        Read<ModeMachineIcons>(R"(<_icons><row Indexmachine="2" Icon="{0}"/></_icons>)")._icons.at(0).Indexmachine, 2);
+    EXPECT_EQ(Read<ModeMachineIcons>(R"(<_icons><row Indexmachine="2" Icon="{0}"/></_icons>)").rows.at(0).key, 2);
     EXPECT_EQ(Read<PremiumIconSetup>(R"(<_icons><row PremiumType="VIP" Icon="{0}"/></_icons>)").rows.at(0).sprite,
               _first);
 }
