@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 
 #include "engine/base/Files.h"
 #include "support/ExpectedErrors.h"
+#include "support/FileSizeLimit.h"
 
 namespace ferrowind {
 namespace {
@@ -221,19 +221,15 @@ TEST_F(SqliteDataContainerTest, AFailingStatementIsLoggedAndTheRestAreWritten) {
 TEST_F(SqliteDataContainerTest, APassThatFindsTheDiskFullIsKeptAndTriedAgain) {
     const ExpectedErrors errors;
     SqliteDataContainer container(_file, kNever);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    // Not a byte may be written, so that folding the log makes no room either.
-    const rlimit full{0, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    container.Save(Long("kept", 1));
-    container.Save(Long("changed", 1));
-    container.OnPause();
-    container.Save(Long("changed", 2));
-    container.OnPause();
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        // Not a byte may be written, so that folding the log makes no room either.
+        const FileSizeLimit full(0);
+        container.Save(Long("kept", 1));
+        container.Save(Long("changed", 1));
+        container.OnPause();
+        container.Save(Long("changed", 2));
+        container.OnPause();
+    }
     EXPECT_TRUE(OnDisk().empty());
 
     container.OnPause();
@@ -262,34 +258,24 @@ TEST_F(SqliteDataContainerTest, ALogThatMayGrowNoMoreIsFoldedAndThePassWrittenAt
     }
     const auto logSize = fs::file_size(_file.string() + "-wal");
     ASSERT_GE(logSize, fs::file_size(_file)) << "folding the log must fit under the limit";
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit limited{logSize, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &limited);
-    container.Save(Long("after", 3));
-    container.OnPause();
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        const FileSizeLimit limited(logSize);
+        container.Save(Long("after", 3));
+        container.OnPause();
+    }
     EXPECT_EQ(Query("SELECT group_concat(Value) FROM (SELECT DISTINCT Value FROM HashedLong ORDER BY Value)"), "3,4");
     EXPECT_THAT(errors.messages, testing::IsEmpty());
 }
 
 TEST_F(SqliteDataContainerTest, ASaveWithNoRoomToBeReadSaysWhy) {
     SqliteDataContainer(_file).Replace(Generation(1));
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
     std::string message;
     try {
+        const FileSizeLimit full(0);
         SqliteDataContainer container(_file);
     } catch (const std::runtime_error& error) {
         message = error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &roomy);
     EXPECT_THAT(message, HasSubstr(std::strerror(EFBIG)));
 }
 

@@ -1,12 +1,10 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include "engine/base/Files.h"
+#include "support/FileSizeLimit.h"
 
 namespace ferrowind {
 namespace {
@@ -70,14 +68,11 @@ TEST_F(FilesTest, AReplacementWritesNothingThroughWhatStandsInItsDraftsPlace) {
 /// none of the room that the save needs.
 TEST_F(FilesTest, AReplacementThatFindsNoRoomKeepsTheFileAndLeavesNoDraft) {
     ASSERT_TRUE(ReplaceFile(In("kept"), "old"));
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit small{4, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
     std::error_code reason;
-    const bool written = ReplaceFile(In("kept"), "longer than four bytes", &reason);
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    const bool written = [&] {
+        const FileSizeLimit small(4);
+        return ReplaceFile(In("kept"), "longer than four bytes", &reason);
+    }();
     EXPECT_FALSE(written);
     EXPECT_EQ(reason, std::errc::file_too_large);
     EXPECT_EQ(ReadFile(In("kept")), "old");

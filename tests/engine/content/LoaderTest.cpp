@@ -1,14 +1,12 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include "engine/content/Content.h"
 #include "engine/content/Localization.h"
 #include "engine/content/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/ExpectedErrors.h"
+#include "support/FileSizeLimit.h"
 
 namespace ferrowind {
 namespace {
@@ -162,14 +160,11 @@ TEST_F(LoaderTest, APreferenceThatHoldsAnArrayOrAnObjectIsLeftOut) {
 TEST_F(LoaderTest, PreferencesThatCannotBeWrittenAreKeptForTheNextWrite) {
     const auto file = _dataFolder.Path() / "preferences.json";
     const ExpectedErrors errors;
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Preferences::SetFloat("volume", 0.4f);
-    Preferences::Save();
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        const FileSizeLimit full(0);
+        Preferences::SetFloat("volume", 0.4f);
+        Preferences::Save();
+    }
     EXPECT_THAT(errors.messages, testing::ElementsAre(testing::AllOf(testing::HasSubstr(file.string()),
                                                                      testing::HasSubstr("File too large"))));
     Preferences::Save();
