@@ -1,5 +1,8 @@
 #include "state/wallet/GameUtils.h"
 
+#include <cmath>
+#include <optional>
+
 #include "core/PlayerState.h"
 #include "core/bus/Messenger.h"
 #include "engine/base/Log.h"
@@ -72,6 +75,14 @@ double SoundBalance(std::string_view name, double balance) {
     if (balance >= 0) return std::min(balance, std::numeric_limits<double>::max());
     Log::Warning("The saved balance of {} ({}) is not a count, and starts again from 0", name, balance);
     return 0;
+}
+
+/// The fewest whole diamonds that cover the price; none for a price that no balance covers.
+std::optional<std::int64_t> CoveringDiamonds(double price) {
+    constexpr double kPastTheLargest = 0x1p63;
+    const double whole = std::ceil(price);
+    if (!(whole < kPastTheLargest)) return std::nullopt;
+    return Saturate<std::int64_t>(whole);
 }
 
 void StoreMoney(double money) {
@@ -191,6 +202,10 @@ double GameUtils::GetBalance(MONEY_TYPE currency) {
 }
 
 bool GameUtils::CanSpend(MONEY_TYPE currency, double price) {
+    if (currency == MONEY_TYPE::DIAMOND) {
+        const std::optional<std::int64_t> whole = CoveringDiamonds(price);
+        return whole && Spending::Covers(GetDiamond(), *whole);
+    }
     return Spending::Covers(GetBalance(currency), price);
 }
 
@@ -199,16 +214,27 @@ bool GameUtils::CanSpend(PRODUCT_TYPE type, double count) {
 }
 
 bool GameUtils::TrySpend(MONEY_TYPE currency, double price, const Action& deliver) {
+    if (currency == MONEY_TYPE::DIAMOND) {
+        const std::optional<std::int64_t> whole = CoveringDiamonds(price);
+        if (!whole) return Spending::Refuse(EnumName(currency), GetBalance(currency), price);
+        const auto take = [price] { DecreaseDiamond(Saturate<std::int64_t>(price)); };
+        return Spending::Pay(EnumName(currency), GetDiamond(), *whole, deliver, take);
+    }
     const auto take = [currency, price] {
         switch (currency) {
             case MONEY_TYPE::MONEY: return DecreaseMoney(price);
-            case MONEY_TYPE::DIAMOND: return DecreaseDiamond(Saturate<std::int64_t>(price));
             case MONEY_TYPE::PRODUCT_EVENT: return DecreaseProduct(PRODUCT_TYPE::PRODUCT_EVENT, price, true);
             case MONEY_TYPE::PRODUCT_UNIQ: return DecreaseProduct(PRODUCT_TYPE::PRODUCT_UNIQ, price, true);
+            case MONEY_TYPE::DIAMOND:
             case MONEY_TYPE::NONE: return;
         }
     };
     return Spending::Pay(EnumName(currency), GetBalance(currency), price, deliver, take);
+}
+
+bool GameUtils::TrySpendDiamonds(std::int64_t price, const Action& deliver) {
+    const auto take = [price] { DecreaseDiamond(price); };
+    return Spending::Pay(EnumName(MONEY_TYPE::DIAMOND), GetDiamond(), price, deliver, take);
 }
 
 bool GameUtils::TrySpend(PRODUCT_TYPE type, double count, bool isAnimate, const Action& deliver) {

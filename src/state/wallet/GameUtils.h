@@ -55,8 +55,10 @@ public:
     static bool CanSpend(PRODUCT_TYPE type, double count);
     /// Asks again, and when the wallet holds the price runs `deliver` and then takes it, through the decrease of its
     /// currency; a diamond price is truncated to whole diamonds. Otherwise changes nothing and logs a warning.
-    /// Says whether it was taken.
+    /// Says whether it was taken. Diamonds are compared in whole numbers, as they are kept.
     [[nodiscard]] static bool TrySpend(MONEY_TYPE currency, double price, const Action& deliver = {});
+    /// The same for a price in whole diamonds, which no double could carry beyond 2^53.
+    [[nodiscard]] static bool TrySpendDiamonds(std::int64_t price, const Action& deliver = {});
     [[nodiscard]] static bool TrySpend(PRODUCT_TYPE type, double count, bool isAnimate, const Action& deliver = {});
     /// The name in analytics, not the one on screen.
     static std::string_view GetNameProduct(PRODUCT_TYPE type);

@@ -80,7 +80,7 @@ void AppendDiamond(int power) {
 }
 
 void DecreaseDiamond() {
-    (void)GameUtils::TrySpend(MONEY_TYPE::DIAMOND, static_cast<double>(GameUtils::GetDiamond()));
+    (void)GameUtils::TrySpendDiamonds(GameUtils::GetDiamond());
 }
 
 void Add100kEventProduct() {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "locations/mine/MineUtils.h"
@@ -106,6 +108,33 @@ TEST_F(SpendingTest, TheAskAndTheSpendAgreeOnTheBalanceThePlayerIsShown) {
         EXPECT_EQ(GameUtils::TrySpend(MONEY_TYPE::MONEY, price), affordable) << money << " for " << price;
         testing::internal::GetCapturedStderr();
         EXPECT_GE(GameUtils::GetMoney(), 0) << money << " for " << price;
+    }
+}
+
+TEST_F(SpendingTest, DiamondsAreHeldAgainstTheirPriceInWholeNumbersHoweverLarge) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    // Past 2^53 a double skips whole numbers: 2^53 + 3 diamonds would read as 2^53 + 4.
+    constexpr struct {
+        std::int64_t held;
+        double price;
+        bool affordable;
+    } kCases[] = {
+        {9'007'199'254'740'995, 9'007'199'254'740'996.0, false},
+        {9'007'199'254'740'997, 9'007'199'254'740'996.0, true},
+        {kLargest, 0x1p63, false},
+        {kLargest, 1e30, false},
+        {4, 4.7, false},
+        {5, NAN, false},
+        {0, 0, true},
+    };
+    for (const auto& [held, price, affordable] : kCases) {
+        GameUtils::AppendDiamond(held - GameUtils::GetDiamond(), false);
+        EXPECT_EQ(GameUtils::CanSpend(MONEY_TYPE::DIAMOND, price), affordable) << held << " for " << price;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GameUtils::TrySpend(MONEY_TYPE::DIAMOND, price), affordable) << held << " for " << price;
+        testing::internal::GetCapturedStderr();
+        const std::int64_t left = affordable ? held - static_cast<std::int64_t>(price) : held;
+        EXPECT_EQ(GameUtils::GetDiamond(), left) << held << " for " << price;
     }
 }
 

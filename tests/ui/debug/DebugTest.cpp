@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -19,9 +21,27 @@ namespace {
 
 using DebugTest = HubTest;
 
+void Press(const Dialog& panel, std::string_view caption) {
+    for (Button* button : panel.GetNode().Find("actions")->GetAllInChildren<Button>()) {
+        if (button->GetNode().GetInChildren<Label>()->Text() == caption) button->Click();
+    }
+}
+
 TEST_F(DebugTest, DiamondsStopAtTheLargestNumber) {
     Cheats::AppendDiamond(30);
     EXPECT_EQ(GameUtils::GetDiamond(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(DebugTest, ResettingTheDiamondsTakesTheWholeBalance) {
+    const Ref panel = Hub().ShowDebugDialog();
+    Step();
+    for (const std::int64_t held :
+         {std::int64_t{12'000}, std::int64_t{9'007'199'254'740'993}, std::numeric_limits<std::int64_t>::max()}) {
+        GameUtils::AppendDiamond(held - GameUtils::GetDiamond(), false);
+        Press(*panel, "Reset diamonds");
+        EXPECT_EQ(GameUtils::GetDiamond(), 0) << held;
+        EXPECT_EQ(Save().GetLong("PlayerState.DIAMOND"), 0) << held;
+    }
 }
 
 TEST_F(DebugTest, EachButtonAddsToItsOwnStock) {
@@ -44,9 +64,7 @@ TEST_F(DebugTest, EachButtonAddsToItsOwnStock) {
     Step();
     for (const auto& [caption, stock, gain] : buttons) {
         const double before = stock();
-        for (Button* button : panel->GetNode().Find("actions")->GetAllInChildren<Button>()) {
-            if (button->GetNode().GetInChildren<Label>()->Text() == caption) button->Click();
-        }
+        Press(*panel, caption);
         EXPECT_EQ(stock() - before, gain) << caption;
     }
 }
