@@ -7,11 +7,19 @@
 #include <optional>
 
 #include "core/consent/GdprView.h"
+#include "engine/content/Preferences.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/HitTest.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "locations/mine/MineUtils.h"
+#include "locations/mine/digging/MineGameController.h"
+#include "locations/mine/digging/MineGameTool.h"
+#include "locations/mine/digging/MineRules.h"
+#include "locations/mine/digging/MineSlot.h"
+#include "locations/mine/digging/MineUseToolsTutor.h"
 #include "locations/tower/BuildingDome.h"
 #include "machines/places/AddMachineDialog.h"
 #include "machines/production/MiningMachine.h"
@@ -37,8 +45,21 @@ namespace {
 
 using enum TUTOR_MAIN;
 
-/// The real scene that a lesson or a hint shows its spot in, as the player meets it there.
-enum class Stage { Desert, DrillDialog, Station, FirstGlass, SecondGlass, FirstFloorOpen, Laboratory, Costumes };
+/// The real scene that a lesson or a hint shows its spot in, as the player meets it there. The digging game's stages
+/// follow its tool lessons in turn: a new board, then the board after the pick, then after the dynamite.
+enum class Stage {
+    Desert,
+    DrillDialog,
+    Station,
+    FirstGlass,
+    SecondGlass,
+    FirstFloorOpen,
+    Laboratory,
+    Costumes,
+    NewBoard,
+    PickUsed,
+    DynamiteUsed,
+};
 
 /// The shapes at which the camera's fit changes, from 9:21 to 3:4, on either side of each change, and 9:16.
 constexpr Vec2 kShapes[] = {
@@ -47,7 +68,8 @@ constexpr Vec2 kShapes[] = {
 };
 constexpr Vec2 kNineBySixteen{720, 1280};
 
-enum class Piece { Hole, Finger, Arrow };
+/// A drag is the end of a finger's drag in the digging game, where its lesson's tool is to be dropped.
+enum class Piece { Hole, Finger, Arrow, Drag };
 
 /// What a spot must lie over, found by what it really is.
 struct Target {
@@ -63,7 +85,8 @@ struct Spot {
     std::string name;
     Stage stage;
     Piece piece;
-    /// In the world, or in the dialog's own units on `DrillDialog`. For an arrow at an anchor, unused.
+    /// In the world, in the dialog's own units on `DrillDialog`, or in the fingers' parent for a drag. For an arrow at
+    /// an anchor, unused.
     Vec2 at;
     Vec2 scale;
     Target target;
@@ -75,6 +98,8 @@ struct Spot {
     bool followsEnergyBar = false;
     /// Shown by the hint service on its own pointer when the stage opens, not by a lesson through the scene's.
     bool shownByTheHints = false;
+    /// The spot of `LessonSpots` that the row holds, if it is one.
+    std::optional<LessonSpot> fixed = std::nullopt;
 };
 
 const MiningMachine& MachineIn(MACHINE_SUB_TYPE slot) {
@@ -127,6 +152,45 @@ const Node& BuyButton() {
     return *Ref(Ref(Scene::Find<UpgradeMainMachineDialog>())->GetNode().Find("buy"));
 }
 
+const MineGameTool& ToolOf(MineGameToolType type) {
+    for (const MineGameTool* tool : Scene::FindAll<MineGameTool>()) {
+        if (tool->ToolType() == type) return *tool;
+    }
+    throw std::runtime_error(fmt::format("no {} in the tray", EnumName(type)));
+}
+
+const Node& DiggingGame() {
+    return Ref(Scene::Find<MineGameController>())->GetNode();
+}
+
+/// Picks a slot of the board by its row from the top and its column.
+using SlotTest = std::function<bool(const MineRules::Board&, std::size_t, std::size_t)>;
+
+/// The bounds of the board's slots that `isWanted` picks; empty for none.
+Rect SlotsWhere(const SlotTest& isWanted) {
+    std::vector<MineRow*> rows = Scene::FindAll<MineRow>();
+    std::ranges::sort(rows, std::greater{}, [](const MineRow* row) { return row->GetNode().Position().y; });
+    MineRules::Board board;
+    for (const MineRow* row : rows) {
+        auto& grounds = board.emplace_back();
+        for (const MineSlot* slot : row->Slots()) grounds.push_back(slot->SlotGroundType());
+    }
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < board[row].size(); ++column) {
+            if (!isWanted(board, row, column)) continue;
+            const Rect slot = ColliderOf(rows[row]->Slots()[column]->GetNode());
+            bounds = {glm::min(bounds.min, slot.min), glm::max(bounds.max, slot.max)};
+        }
+    }
+    return bounds;
+}
+
+/// A drop on the board: the spot must lie on these slots, and nothing must cover the game there.
+Target OnTheBoard(std::string_view name, SlotTest isWanted) {
+    return {name, [isWanted = std::move(isWanted)] { return SlotsWhere(isWanted); }, [] { return &DiggingGame(); }};
+}
+
 const Target kDrillsTake = TakeButtonOf("the drill's take button", MACHINE_SUB_TYPE::MAIN);
 const Target kFirstMachinesTake = TakeButtonOf("the first machine's take button", MACHINE_SUB_TYPE::DESERT_1);
 const Target kFirstMachinesBar{
@@ -151,6 +215,36 @@ const Target kCostumeStrip{
     [] { return Ref(Ref(Ref(Scene::Find<CostumeMenu>())->GetNode().Find("strip"))->Parent())->WorldRect(); }};
 const Target kStationsMarket = TaggedCollider("the station's market", "btnNuclearSell");
 const Target kStationsReactor = TaggedCollider("the station's reactor", "icon_nuclear");
+const Target kNewEarth =
+    OnTheBoard("the earth of a new board", [](const MineRules::Board& board, std::size_t row, std::size_t column) {
+        return board[row][column] == GroundType::REGULAR;
+    });
+const Target kPicksHole =
+    OnTheBoard("the hole that the pick dug", [](const MineRules::Board& board, std::size_t row, std::size_t column) {
+        return board[row][column] == GroundType::DESTROYED && std::ranges::count(board[row], GroundType::REGULAR) > 0;
+    });
+const Target kClearedRow =
+    OnTheBoard("the lowest open row, over the ground", [](const MineRules::Board& board, std::size_t row, std::size_t) {
+        const auto isOpen = [](GroundType ground) { return ground == GroundType::DESTROYED; };
+        return std::ranges::all_of(board[row], isOpen) && row + 1 < board.size() &&
+               std::ranges::none_of(board[row + 1], isOpen);
+    });
+
+const TutorSpot& PlaceOf(LessonSpot name) {
+    const auto* row = std::ranges::find(LessonSpots::kSpots, name, &LessonSpots::Fixed::name);
+    if (row == std::end(LessonSpots::kSpots)) throw std::runtime_error("no place for " + EnumName(name));
+    return row->place;
+}
+
+/// A row for a spot of `LessonSpots`, at the place that its table gives the piece.
+Spot FromTheTable(std::string_view lesson, LessonSpot name, Stage stage, Piece piece, Target target) {
+    const TutorSpot& place = PlaceOf(name);
+    const bool isHole = piece == Piece::Hole;
+    const Vec2 scale = isHole ? place.scale : piece == Piece::Finger ? BaseTutorial::kFingerScale : Vec2{};
+    Spot spot{lesson, EnumName(name), stage, piece, isHole ? place.centre : place.finger, scale, std::move(target)};
+    spot.fixed = name;
+    return spot;
+}
 
 Spot AtAnchor(Spot spot, Ref<Node> TutorialSceneContainer::*anchor) {
     spot.anchor = anchor;
@@ -164,6 +258,7 @@ Spot OnlyAtNineBySixteen(Spot spot) {
 
 Spot FollowingTheEnergyBar(Spot spot) {
     spot.followsEnergyBar = true;
+    spot.name += ", following the bar";
     return spot;
 }
 
@@ -173,41 +268,42 @@ Spot ShownByTheHints(Spot spot) {
 }
 
 std::vector<Spot> FlowSpots() {
-    using namespace LessonSpots;
     using enum Stage;
     using enum Piece;
-    constexpr Vec2 kFinger = BaseTutorial::kFingerScale;
+    using Name = LessonSpot;
     constexpr std::string_view kStep0 = "step 0, the first take";
     constexpr std::string_view kStep2 = "step 2, the drill's upgrade";
     constexpr std::string_view kStep3 = "step 3, refuelling";
     constexpr std::string_view kStep4 = "step 4, the second machine";
     constexpr std::string_view kStep5 = "step 5, the first floor";
     constexpr std::string_view kStep7 = "step 7, the second floor and the laboratory";
+    constexpr std::string_view kTools = "the digging game's tool lessons";
     using Container = TutorialSceneContainer;
     return {
-        {kStep0, "kTakeButton", Desert, Hole, kTakeButton.centre, kTakeButton.scale, kDrillsTake},
-        {kStep0, "kCollectFinger", Desert, Finger, Container::kCollectFinger, kFinger, kDrillsTake},
+        FromTheTable(kStep0, Name::TakeButton, Desert, Hole, kDrillsTake),
+        FromTheTable(kStep0, Name::TakeButton, Desert, Finger, kDrillsTake),
         AtAnchor({kStep2, "mainMachinePosition", Desert, Arrow, {}, {}, kDrill}, &Container::mainMachinePosition),
-        {kStep2, "kBuyButton", DrillDialog, Hole, kBuyButton.centre, kBuyButton.scale, kDialogsBuyButton},
-        {kStep2, "kBuyButton", DrillDialog, Finger, kBuyButton.finger, kFinger, kDialogsBuyButton},
+        FromTheTable(kStep2, Name::BuyButton, DrillDialog, Hole, kDialogsBuyButton),
+        FromTheTable(kStep2, Name::BuyButton, DrillDialog, Finger, kDialogsBuyButton),
         AtAnchor({kStep2, "firstSecondaryMachinePosition", Desert, Arrow, {}, {}, kFirstPlace},
                  &Container::firstSecondaryMachinePosition),
         AtAnchor({"step 1, the first sale", "buttonBlackMarketPosition", Station, Arrow, {}, {}, kStationsMarket},
                  &Container::buttonBlackMarketPosition),
         AtAnchor({kStep3, "buttonStationPosition", Station, Arrow, {}, {}, kStationsReactor},
                  &Container::buttonStationPosition),
-        OnlyAtNineBySixteen(
-            {kStep3, "kUsualEnergyBar", Station, Hole, kUsualEnergyBar, kEnergyBarScale, kHudsEnergyBar}),
-        FollowingTheEnergyBar({kStep3, "kUsualEnergyBar, following the bar", Station, Hole, kUsualEnergyBar,
-                               kEnergyBarScale, kHudsEnergyBar}),
-        {kStep4, "kMachineBar", Desert, Hole, kMachineBar.centre, kMachineBar.scale, kFirstMachinesBar},
-        {kStep4, "kMachineBar", Desert, Finger, kMachineBar.finger, kFinger, kFirstMachinesTake},
-        {kStep5, "kFirstGlass", FirstGlass, Hole, kFirstGlass.centre, kFirstGlass.scale, kWaitingGlass},
-        {kStep5, "kFirstGlass", FirstGlass, Finger, kFirstGlass.finger, kFinger, kWaitingGlass},
-        {kStep7, "kSecondGlass", SecondGlass, Hole, kSecondGlass.centre, kSecondGlass.scale, kWaitingGlass},
-        {kStep7, "kSecondGlass", SecondGlass, Finger, kSecondGlass.finger, kFinger, kWaitingGlass},
-        {kStep7, "kConsole", Laboratory, Arrow, kConsole, {}, kLaboratorysConsole},
+        OnlyAtNineBySixteen(FromTheTable(kStep3, Name::EnergyBar, Station, Hole, kHudsEnergyBar)),
+        FollowingTheEnergyBar(FromTheTable(kStep3, Name::EnergyBar, Station, Hole, kHudsEnergyBar)),
+        FromTheTable(kStep4, Name::MachineBar, Desert, Hole, kFirstMachinesBar),
+        FromTheTable(kStep4, Name::MachineBar, Desert, Finger, kFirstMachinesTake),
+        FromTheTable(kStep5, Name::FirstGlass, FirstGlass, Hole, kWaitingGlass),
+        FromTheTable(kStep5, Name::FirstGlass, FirstGlass, Finger, kWaitingGlass),
+        FromTheTable(kStep7, Name::SecondGlass, SecondGlass, Hole, kWaitingGlass),
+        FromTheTable(kStep7, Name::SecondGlass, SecondGlass, Finger, kWaitingGlass),
+        FromTheTable(kStep7, Name::Console, Laboratory, Arrow, kLaboratorysConsole),
         ShownByTheHints({"the hint for a second costume", "kCostumesOffset", Costumes, Hole, {}, {}, kCostumeStrip}),
+        FromTheTable(kTools, Name::PickDrag, NewBoard, Drag, kNewEarth),
+        FromTheTable(kTools, Name::DynamiteDrag, PickUsed, Drag, kPicksHole),
+        FromTheTable(kTools, Name::BombDrag, DynamiteUsed, Drag, kClearedRow),
     };
 }
 
@@ -277,7 +373,58 @@ protected:
                 return Load("tower");
             case Stage::Laboratory: return Load("laboratory");
             case Stage::Costumes: return OpenCostumes();
+            case Stage::NewBoard:
+            case Stage::PickUsed:
+            case Stage::DynamiteUsed: return OpenDiggingGame(stage);
         }
+    }
+
+    /// On a new board with the tool lessons due, and follows them, as far as the stage, by dragging each tool to where
+    /// its lesson's drag ends.
+    void OpenDiggingGame(Stage stage) {
+        // The board is kept in the device's preferences.
+        Preferences::DeleteAll();
+        Save().SetLong("StateTutor_Mine", 1);
+        for (const MineGameToolType tool : {MineGameToolType::PICK, MineGameToolType::DYNAMITE, MineGameToolType::BOMB})
+            MineUtils::AppendUsedTools(tool, 1);
+        Load("mine");
+        Tap(ColliderOf(Tagged("enteringMining")).Centre());
+        RunFor(1);
+        if (stage == Stage::NewBoard) return;
+        DragToWhereTheLessonEnds(MineGameToolType::PICK, LessonSpot::PickDrag);
+        if (stage == Stage::PickUsed) return;
+        DragToWhereTheLessonEnds(MineGameToolType::DYNAMITE, LessonSpot::DynamiteDrag);
+    }
+
+    /// From the tray, as the lesson's finger shows it, and then waits for the board to sink, if it does.
+    void DragToWhereTheLessonEnds(MineGameToolType tool, LessonSpot spot) {
+        Drag(ColliderOf(ToolOf(tool).GetNode()).Centre(), InTheFingersParent(PlaceOf(spot).finger));
+        RunFor(1);
+    }
+
+    /// Positions in the world.
+    void Tap(Vec2 at) {
+        Input::PointerDown(Camera::WorldToWindow(at));
+        Step();
+        Input::PointerUp(Camera::WorldToWindow(at));
+        Step();
+    }
+
+    void Drag(Vec2 from, Vec2 to) {
+        constexpr int kMoves = 10;
+        Input::PointerDown(Camera::WorldToWindow(from));
+        Step();
+        for (int move = 1; move <= kMoves; ++move) {
+            Input::PointerMove(Camera::WorldToWindow(Lerp(from, to, static_cast<float>(move) / kMoves)));
+            Step();
+        }
+        Input::PointerUp(Camera::WorldToWindow(to));
+        Step();
+    }
+
+    /// A point in the units of the lesson fingers' parent, in the world.
+    static Vec2 InTheFingersParent(Vec2 at) {
+        return Ref(Scene::Find<MineUseToolsTutor>())->GetNode().LocalToWorld().Point(at);
     }
 
     /// Answers the consent that a first start asks for, and closes what the scene opens on arrival, such as an event's
@@ -307,6 +454,7 @@ protected:
 
     /// Shows the spot as its lesson does, and says where its piece stands and, for a hole, how far the hole reaches.
     static std::pair<Vec2, Vec2> Show(const Spot& spot, Stage stage) {
+        if (spot.piece == Piece::Drag) return {InTheFingersParent(spot.at), {}};
         if (spot.shownByTheHints) {
             const Pointer& hint = *Ref(Ref(Scene::FindByTag("CommonDialogPool"))->GetInChildren<Pointer>());
             return Measure(*Ref(hint.GetNode().Find("black_out")));
@@ -327,6 +475,7 @@ protected:
                 pointer.ActivateFinger(at, spot.scale);
                 piece = "pointer_hand";
                 break;
+            case Piece::Drag: break;
             case Piece::Arrow:
                 if (spot.anchor) {
                     const Ref<Node>& anchor = container.*spot.anchor;
@@ -364,7 +513,9 @@ struct Miss {
 
 /// Says why the spot, as shown, does not lie over its target; nothing when it does.
 std::optional<std::string> WhyItMisses(const Spot& spot, Vec2 at, Vec2 reach) {
+    if (!Camera::View().Contains(at)) return fmt::format("it stands at ({:.3f}, {:.3f}), outside the view", at.x, at.y);
     const Rect area = spot.target.area();
+    if (area.min.x > area.max.x) return std::string("the target is nowhere to be found");
     if (!area.Contains(at)) {
         return fmt::format("it stands at ({:.3f}, {:.3f}), and the target spans ({:.3f}, {:.3f}) to ({:.3f}, {:.3f})",
                            at.x, at.y, area.min.x, area.min.y, area.max.x, area.max.y);
@@ -380,13 +531,18 @@ std::optional<std::string> WhyItMisses(const Spot& spot, Vec2 at, Vec2 reach) {
 }
 
 TEST_F(LessonSpotsTest, EveryFixedSpotOfEveryLessonLiesOverWhatItPointsAtOnEveryShapeOfScreen) {
-    constexpr const char* kPieces[] = {"hole", "finger", "arrow"};
+    constexpr const char* kPieces[] = {"hole", "finger", "arrow", "drag"};
     std::vector<Spot> spots = FlowSpots();
     std::ranges::move(StepTableSpots(), std::back_inserter(spots));
+    for (const LessonSpots::Fixed& fixed : LessonSpots::kSpots) {
+        if (std::ranges::find(spots, std::optional(fixed.name), &Spot::fixed) == spots.end())
+            ADD_FAILURE() << "the lessons' spot " << EnumName(fixed.name) << " is held by no row here";
+    }
     std::map<std::string, Miss> misses;
     for (const Vec2 shape : kShapes) {
         for (const Stage stage : {Stage::Desert, Stage::DrillDialog, Stage::Station, Stage::FirstGlass,
-                                  Stage::SecondGlass, Stage::FirstFloorOpen, Stage::Laboratory, Stage::Costumes}) {
+                                  Stage::SecondGlass, Stage::FirstFloorOpen, Stage::Laboratory, Stage::Costumes,
+                                  Stage::NewBoard, Stage::PickUsed, Stage::DynamiteUsed}) {
             Enter(stage, shape);
             for (const Spot& spot : spots) {
                 if (spot.stage != stage || (spot.onlyAtNineBySixteen && shape != kNineBySixteen)) continue;

@@ -47,7 +47,9 @@ constexpr TutorLine kComeToTower{BANKER, "TUTOR_TOWNCITY_1_1_NEW",
     TOWNCITY_DIALOG_1, Branch::TOWNCITY, kDesert, "TUTOR_M_GO_TO_TOWNCITY", 15000};
 // clang-format on
 
-using namespace LessonSpots;
+constexpr TutorSpot kTakeButton = LessonSpots::Of(LessonSpot::TakeButton);
+constexpr TutorSpot kBuyButton = LessonSpots::Of(LessonSpot::BuyButton);
+constexpr TutorSpot kMachineBar = LessonSpots::Of(LessonSpot::MachineBar);
 
 constexpr float kPauseBetweenGreetings = 0.75f;
 constexpr double kUpgradeGift = 777;

@@ -34,7 +34,7 @@ constexpr TutorLine kBuildSecondFloor{BANKER, "TUTOR_DIALOG_BANK_BUILD_MANAGER_F
     NUCLEAR_DIALOG_BUILD_MANAGER_FLOOR, Branch::NUCLEAR_UPGRADE, kStation, "TUTOR_M_BUILD_X_FLOOR", 3};
 // clang-format on
 
-using namespace LessonSpots;
+constexpr TutorSpot kEnergyBar = LessonSpots::Of(LessonSpot::EnergyBar);
 
 constexpr float kMarketArrowDelay = 0.15f;
 constexpr float kEnergyBarSeconds = 2;
@@ -104,7 +104,7 @@ Routine TutorRefuelEnergy::TalkWithOrvid() {
 
 Routine TutorRefuelEnergy::ShowOffEnergyBar() {
     const Ref<Pointer> highlight = Stage().GetPointer();
-    highlight->ActivateBlackOut(kUsualEnergyBar, kEnergyBarScale);
+    highlight->ActivateBlackOut(kEnergyBar.centre, kEnergyBar.scale);
     if (Stage().energyTimerPosition) highlight->Follow(*Stage().energyTimerPosition);
     Report(FirebaseEvents::TutorPointEnergy);
     co_await Seconds(kEnergyBarSeconds);

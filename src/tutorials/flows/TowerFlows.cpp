@@ -34,7 +34,9 @@ constexpr TutorLine kFindMoreParts{ORVID, "TUTOR_LABORATORY_GREETINGS_ORVID_NEW_
     LABORATORY_DIALOG_ABOUT_IT_1, Branch::LABORATORY, kLaboratory};
 // clang-format on
 
-using namespace LessonSpots;
+constexpr TutorSpot kFirstGlass = LessonSpots::Of(LessonSpot::FirstGlass);
+constexpr TutorSpot kSecondGlass = LessonSpots::Of(LessonSpot::SecondGlass);
+constexpr Vec2 kConsole = LessonSpots::Of(LessonSpot::Console).finger;
 
 constexpr double kFloorGift = 1;
 constexpr float kSecondsToLookAround = 1.5f;

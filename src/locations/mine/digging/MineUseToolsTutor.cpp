@@ -8,6 +8,7 @@
 #include "locations/mine/digging/MineBoard.h"
 #include "locations/mine/digging/MineGameController.h"
 #include "locations/mine/digging/MineGameTool.h"
+#include "tutorials/flows/LessonSpots.h"
 #include "tutorials/progress/TutorialUtils.h"
 
 namespace ferrowind {
@@ -20,9 +21,9 @@ const ComponentTypes<MineUseToolsTutor> kTypes;
 constexpr int kLessonsDueStep = 1;
 constexpr int kLessonsGivenStep = 2;
 
-constexpr Vec2 kPickTarget{0.15f, -3.67f};
-constexpr Vec2 kDynamiteTarget{0.2f, -2.86f};
-constexpr Vec2 kBombTarget{0.22f, -2.87f};
+constexpr Vec2 kPickTarget = LessonSpots::Of(LessonSpot::PickDrag).finger;
+constexpr Vec2 kDynamiteTarget = LessonSpots::Of(LessonSpot::DynamiteDrag).finger;
+constexpr Vec2 kBombTarget = LessonSpots::Of(LessonSpot::BombDrag).finger;
 constexpr float kPauseSeconds = 0.25f;
 constexpr float kDragSeconds = 1.5f;
 
