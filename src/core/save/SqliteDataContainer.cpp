@@ -1,38 +1,11 @@
 #include "core/save/SqliteDataContainer.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <utility>
 
 #include "engine/base/Log.h"
 
 namespace ferrowind {
-namespace {
-
-/// Composed once for each type, since the main thread needs one for every change.
-const std::string& SaveStatement(RecordType type) {
-    static const auto statements = [] {
-        std::map<RecordType, std::string> all;
-        for (const RecordType each : GetDatabaseTypes()) {
-            all[each] = fmt::format(
-                "INSERT OR REPLACE INTO '{}' {};", EnumName(each),
-                IsHashed(each) ? "(PrefName, Value, Hash) VALUES(?, ?, ?)" : "(PrefName, Value) VALUES(?, ?)");
-        }
-        return all;
-    }();
-    return statements.at(type);
-}
-
-SaveDatabase::Command SaveCommand(SavedRecord record) {
-    SaveDatabase::Command command{SaveStatement(record.Type)};
-    command.Params.reserve(3);
-    command.Params.emplace_back(std::move(record.PrefName));
-    command.Params.push_back(std::move(record.Value));
-    if (IsHashed(record.Type)) command.Params.emplace_back(GetHash());
-    return command;
-}
-
-}  // namespace
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
     : _file(std::filesystem::absolute(file)), _folderLock(_file.parent_path()), SqlManager(file) {
@@ -50,34 +23,27 @@ SaveData SqliteDataContainer::GetData() {
 }
 
 void SqliteDataContainer::Save(SavedRecord dataObject) {
-    Enqueue(SaveCommand(std::move(dataObject)));
+    const std::scoped_lock lock(_queueLock);
+    _commandsQueue.Save(std::move(dataObject));
 }
 
 void SqliteDataContainer::Delete(const SavedRecord& dataObject) {
-    Enqueue({fmt::format("DELETE FROM '{}' WHERE PrefName=?;", EnumName(dataObject.Type)), {dataObject.PrefName}});
+    const std::scoped_lock lock(_queueLock);
+    _commandsQueue.Delete(dataObject);
 }
 
 void SqliteDataContainer::DeleteAll(const SavedRecord& dataObject, bool greater,
                                     std::span<const Condition> additionalParams) {
-    Command command{fmt::format("DELETE FROM '{}' WHERE PrefName{}?", EnumName(dataObject.Type), greater ? '>' : '<'),
-                    {dataObject.PrefName}};
-    for (const auto& [column, value] : additionalParams) {
-        command.Sql += fmt::format(" AND {}=?", column);
-        command.Params.push_back(value);
-    }
-    command.Sql += ';';
-    Enqueue(std::move(command));
+    const std::scoped_lock lock(_queueLock);
+    _commandsQueue.DeleteAll(dataObject, greater, additionalParams);
 }
 
 void SqliteDataContainer::Replace(const SaveData& data) {
-    std::deque<Command> commands;
-    for (const RecordType type : GetDatabaseTypes()) {
-        commands.push_back({fmt::format("DELETE FROM '{}';", EnumName(type))});
-    }
-    for (const SavedRecord& record : data) commands.push_back(SaveCommand(record));
+    PendingChanges replacement;
+    replacement.Replace(data);
 
     const std::scoped_lock lock(_queueLock);
-    _commandsQueue.swap(commands);
+    std::swap(_commandsQueue, replacement);
 }
 
 void SqliteDataContainer::OnPause() {
@@ -98,12 +64,7 @@ void SqliteDataContainer::AddStringColumnIfNeed(RecordType type, const std::stri
     SqlManager.AddColumnIfNeed(type, column, "TEXT", "''");
 }
 
-void SqliteDataContainer::Enqueue(Command command) {
-    const std::scoped_lock lock(_queueLock);
-    _commandsQueue.push_back(std::move(command));
-}
-
-std::deque<SaveDatabase::Command> SqliteDataContainer::TakeQueue() {
+PendingChanges SqliteDataContainer::TakeQueue() {
     const std::scoped_lock lock(_queueLock);
     return std::exchange(_commandsQueue, {});
 }
@@ -125,7 +86,9 @@ void SqliteDataContainer::RunPass() {
 }
 
 void SqliteDataContainer::WritePending() {
-    std::ranges::move(TakeQueue(), std::back_inserter(_uncommitted));
+    PendingChanges pending(std::exchange(_uncommitted, {}));
+    pending.Append(TakeQueue());
+    _uncommitted = std::move(pending).InOrder();
     if (_uncommitted.empty()) return;
     try {
         SqlManager.Commit(_uncommitted);

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "core/save/FolderLock.h"
 #include "core/save/IDataContainer.h"
+#include "core/save/PendingChanges.h"
 #include "core/save/SaveDatabase.h"
 
 namespace ferrowind {
 
-/// Queues each change as an SQL statement, for a writer thread that commits the queue in passes. A pass is one
-/// transaction, so a killed game leaves whole passes; one that cannot be committed is kept and tried again.
+/// Queues the latest change of each record as an SQL statement, for a writer thread that commits the queue in passes.
+/// A pass is one transaction, so a killed game leaves whole passes; one that cannot be committed is kept and tried
+/// again, with the changes made since in place of its own changes of the same records.
 class SqliteDataContainer final : public IDataContainer {
 public:
     static constexpr std::chrono::milliseconds kWriteInterval{1000};
@@ -38,8 +39,7 @@ public:
 private:
     using Command = SaveDatabase::Command;
 
-    void Enqueue(Command command);
-    std::deque<Command> TakeQueue();
+    PendingChanges TakeQueue();
     void RunWriter(std::stop_token stop, std::chrono::milliseconds interval);
     void RunPass();
     /// For a holder of `_executionLock`. Keeps what it cannot write, and why, for the next try.
@@ -59,7 +59,7 @@ private:
     std::string _failure;
 
     std::mutex _queueLock;
-    std::deque<Command> _commandsQueue;
+    PendingChanges _commandsQueue;
 
     std::jthread _thread;
 };

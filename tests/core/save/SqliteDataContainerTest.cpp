@@ -85,6 +85,16 @@ private:
     std::string _problem;
 };
 
+/// What the quit says was lost; empty when nothing was.
+std::string LossAtQuit(IDataContainer& container) {
+    try {
+        container.OnDestroy();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
 std::string BytesOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
@@ -238,6 +248,94 @@ TEST_F(SqliteDataContainerTest, APassThatFindsTheDiskFullIsKeptAndTriedAgain) {
                 ElementsAre(AllOf(HasSubstr("Cannot write the save"), HasSubstr(std::strerror(EFBIG)))));
 }
 
+/// While the save cannot be written, each record waits with its latest change alone, so that no more wait than there
+/// are records; a range delete keeps its place among them, and a game loaded in place of the saved one makes all
+/// that waited before it moot. Each case runs twice from a save of KEY_0 to KEY_199 at 0: once to a quit that still
+/// cannot write, which counts what waits, and once to the pass that can, after which the save holds the outcome.
+TEST_F(SqliteDataContainerTest, WhileTheSaveCannotBeWrittenOnlyTheLatestChangeOfEachRecordWaits) {
+    static constexpr int kPasses = 50;
+    // A second of the game: every record changes, and one is deleted, to be made again in the next.
+    const auto playWhileFailing = [](IDataContainer& container) {
+        for (std::int64_t number = 1; number <= kPasses; ++number) {
+            for (const SavedRecord& record : Generation(number)) container.Save(record);
+            container.Delete(Long(fmt::format("KEY_{}", number)));
+            container.OnPause();
+        }
+    };
+    const auto played = [] {
+        SaveData data = Generation(kPasses);
+        std::erase(data, Long(fmt::format("KEY_{}", kPasses), kPasses));
+        return data;
+    };
+    const struct {
+        const char* name;
+        std::function<void(IDataContainer&)> change;
+        std::size_t waiting;
+        std::function<SaveData()> outcome;
+    } kCases[] = {
+        {"play", playWhileFailing, 200, played},
+        {"range deletes among the changes",
+         [&](IDataContainer& container) {
+             playWhileFailing(container);
+             // Names below "KEY_2" go, then those above "KEY_8" that hold 50, each sparing what is saved after it.
+             container.Save(Long("KEY_1", 60));
+             container.DeleteAll(Long("KEY_2"), false, {});
+             container.Save(Long("KEY_10", 61));
+             container.Save(Long("KEY_85", 7));
+             container.DeleteAll(Long("KEY_8"), true, std::vector<IDataContainer::Condition>{{"Value", kPasses}});
+             container.Save(Long("KEY_9", kPasses));
+             container.OnPause();
+         },
+         200 + 2,
+         [&] {
+             // Every record played holds 50, so that both deletes take all in their range.
+             SaveData data;
+             for (const SavedRecord& record : played()) {
+                 if (record.PrefName >= "KEY_2" && record.PrefName <= "KEY_8") data.push_back(record);
+             }
+             for (const SavedRecord& record : {Long("KEY_10", 61), Long("KEY_85", 7), Long("KEY_9", kPasses)}) {
+                 data.push_back(record);
+             }
+             return data;
+         }},
+        {"a game loaded",
+         [&](IDataContainer& container) {
+             playWhileFailing(container);
+             container.Replace(Generation(99, 3));
+             container.Save(Long("KEY_1", 100));
+             container.OnPause();
+         },
+         3 + GetDatabaseTypes().size(),
+         [] {
+             return SaveData{Long("KEY_0", 99), Long("KEY_1", 100), Long("KEY_2", 99)};
+         }},
+    };
+    for (const auto& [name, change, waiting, outcome] : kCases) {
+        const ExpectedErrors errors;
+        for (const bool canWriteInTheEnd : {false, true}) {
+            _file = _folder.Path() / fmt::format("{} {}", name, canWriteInTheEnd) / "save.db";
+            SqliteDataContainer container(_file, kNever);
+            container.Replace(Generation(0));
+            container.OnPause();
+            {
+                // Not a byte may be written, so that folding the log makes no room either.
+                const FileSizeLimit full(0);
+                change(container);
+                if (!canWriteInTheEnd) {
+                    EXPECT_THAT(LossAtQuit(container),
+                                HasSubstr(fmt::format("The last {} changes to it are lost", waiting)))
+                        << name;
+                }
+            }
+            if (canWriteInTheEnd) {
+                container.OnPause();
+                EXPECT_THAT(OnDisk(), UnorderedElementsAreArray(outcome())) << name;
+            }
+        }
+        EXPECT_THAT(errors.messages, testing::Each(HasSubstr("Cannot write the saved game"))) << name;
+    }
+}
+
 TEST_F(SqliteDataContainerTest, ALogThatMayGrowNoMoreIsFoldedAndThePassWrittenAtOnce) {
     // A quota, or a limit on the size of a file, fails a write as an I/O error where a full disk says so.
     const ExpectedErrors errors;
@@ -319,13 +417,8 @@ TEST_F(SqliteDataContainerTest, ADiskThatOthersFilledIsMadeRoomOnOrTheLossIsSaid
     for (const SavedRecord& record : LateGame(1)) container.Save(record);
     container.OnPause();
     EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(_file.string()), HasSubstr("database or disk is full"))));
-    try {
-        container.OnDestroy();
-        ADD_FAILURE() << "the loss went unsaid";
-    } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), AllOf(HasSubstr(_file.string()), HasSubstr("database or disk is full"),
-                                        HasSubstr("The last 250 changes")));
-    }
+    EXPECT_THAT(LossAtQuit(container), AllOf(HasSubstr(_file.string()), HasSubstr("database or disk is full"),
+                                             HasSubstr("The last 250 changes")));
 
     disk.Free();
     SaveData written = LateGame(0);
