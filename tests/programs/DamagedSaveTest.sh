@@ -64,15 +64,32 @@ test_AValueOfTheWrongTypeEndsTheGameClearly() {
     options="--data-dir data" fails_saying "file is not a database" play 'scene desert'
 }
 
-test_ASaveMissingATableIsRefusedAndLeftAsItIs() {
-    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
-    sqlite3 data/save.db 'DROP TABLE HashedLong'
-    cp data/save.db kept.db
-    local status=0
-    options="--data-dir data" play 'scene desert' 2>log || status=$?
-    ((status == 1)) || fail "playtest left with status $status: $(<log)"
-    grep -qF "Cannot open the saved game data/save.db: its table HashedLong is missing." log || fail "it said: $(<log)"
-    cmp -s data/save.db kept.db || fail "the save was changed"
+# A save that has lost a table or the key on the record's name, or another program's database in the save's place:
+# the game ends at once, naming the file and the reason, and leaves the file exactly as it was.
+test_ASaveMissingATableOrItsKeyOrAnotherProgramsFileIsRefusedAndLeftAsItIs() {
+    local change reason status
+    while IFS='|' read -r change reason; do
+        rm -rf data
+        options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+        if [[ $change == notes ]]; then
+            rm data/save.db*
+            sqlite3 data/save.db "CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('Buy milk.')"
+        else
+            sqlite3 data/save.db "$change"
+        fi
+        cp data/save.db kept.db
+        status=0
+        options="--data-dir data" play 'scene desert' 2>log || status=$?
+        ((status == 1)) || fail "with $reason, playtest left with status $status: $(<log)"
+        grep -qF "Cannot open the saved game data/save.db: $reason. It has been left as it is." log ||
+            fail "with $reason, it said: $(<log)"
+        cmp -s data/save.db kept.db || fail "with $reason, the save was changed"
+        [[ ! -e data/save.db-wal && ! -e data/save.db-shm ]] || fail "with $reason, a log was left: $(ls data)"
+    done <<'CASES'
+DROP TABLE HashedLong|its table HashedLong is missing
+ALTER TABLE HashedLong RENAME TO Keyed; CREATE TABLE HashedLong (PrefName TEXT, Value INTEGER, Hash TEXT); INSERT INTO HashedLong SELECT * FROM Keyed; DROP TABLE Keyed|its table HashedLong has no key on PrefName
+notes|it holds none of the game's tables, but notes
+CASES
 }
 
 test_DamagedPreferencesFallBackToTheirDefaults() {

@@ -31,6 +31,15 @@ const char* ValueColumnType(RecordType type) {
     }
 }
 
+/// How many of a file's other tables a refusal names.
+constexpr std::size_t kSchemaNamesShown = 3;
+
+/// "its table A is missing", or "its tables A, B are missing".
+std::string ItsTables(const std::vector<std::string>& names, std::string_view singular, std::string_view plural) {
+    return fmt::format("its table{} {} {}", names.size() > 1 ? "s" : "", fmt::join(names, ", "),
+                       names.size() > 1 ? plural : singular);
+}
+
 /// A null reads as the type's default. That is also what becomes of a NaN, which SQLite stores as null.
 SavedValue ReadValue(RecordType type, const std::string& name, const SQLite::Column& value) {
     if (type == RecordType::HashedString) return value.getString();
@@ -95,19 +104,49 @@ SaveData SaveDatabase::ReadAll() {
         throw std::runtime_error(Reason(error, errno));
     }
     if (check != "ok") throw std::runtime_error("it is damaged");
+    if (!HoldsAGame()) return {};
+    SaveData data;
+    for (const RecordType type : GetDatabaseTypes()) ReadTable(type, data);
+    return data;
+}
+
+bool SaveDatabase::HoldsAGame() {
     std::vector<std::string> missing;
     for (const RecordType type : GetDatabaseTypes()) {
         if (!_database.tableExists(EnumName(type))) missing.push_back(EnumName(type));
     }
-    // A file with none of the tables is a game not yet begun; one with some of them has lost the others.
-    if (missing.size() == GetDatabaseTypes().size()) return {};
-    if (!missing.empty()) {
-        throw std::runtime_error(fmt::format("its table{} {} {} missing", missing.size() > 1 ? "s" : "",
-                                             fmt::join(missing, ", "), missing.size() > 1 ? "are" : "is"));
+    if (missing.size() == GetDatabaseTypes().size()) {
+        const std::string others = SchemaSummary();
+        if (others.empty()) return false;
+        throw std::runtime_error(fmt::format("it holds none of the game's tables, but {}", others));
     }
-    SaveData data;
-    for (const RecordType type : GetDatabaseTypes()) ReadTable(type, data);
-    return data;
+    if (!missing.empty()) throw std::runtime_error(ItsTables(missing, "is missing", "are missing"));
+
+    std::vector<std::string> keyless;
+    for (const RecordType type : GetDatabaseTypes()) {
+        if (!IsKeyedByName(type)) keyless.push_back(EnumName(type));
+    }
+    if (!keyless.empty())
+        throw std::runtime_error(ItsTables(keyless, "has no key on PrefName", "have no key on PrefName"));
+    return true;
+}
+
+std::string SaveDatabase::SchemaSummary() {
+    SQLite::Statement query(_database, "SELECT name FROM sqlite_master ORDER BY rowid LIMIT ?;");
+    query.bind(1, static_cast<int>(kSchemaNamesShown + 1));
+    std::vector<std::string> names;
+    while (query.executeStep()) names.push_back(query.getColumn(0).getString());
+    if (names.size() <= kSchemaNamesShown) return fmt::format("{}", fmt::join(names, ", "));
+    names.pop_back();
+    return fmt::format("{} and more", fmt::join(names, ", "));
+}
+
+bool SaveDatabase::IsKeyedByName(RecordType type) {
+    SQLite::Statement key(_database,
+                          "SELECT count(*) = 1 AND coalesce(max(name = 'PrefName' COLLATE NOCASE), 0) "
+                          "FROM pragma_table_info(?) WHERE pk > 0;");
+    key.bind(1, EnumName(type));
+    return key.executeStep() && key.getColumn(0).getInt() == 1;
 }
 
 void SaveDatabase::ReadTable(RecordType type, SaveData& data) {

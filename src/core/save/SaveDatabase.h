@@ -22,8 +22,9 @@ public:
     /// Opens or creates the file. An existing one is not changed before `PrepareForWriting`.
     explicit SaveDatabase(const std::filesystem::path& file);
 
-    /// Throws when the file is damaged, lacks some of the tables (a file with none is a game not yet begun), or holds a
-    /// value that is not of its table's type.
+    /// Throws when the file is damaged, lacks some of the tables, has one that is not keyed by the record's name, or
+    /// holds a value that is not of its table's type. Only a file with no tables at all is a game not yet begun: one
+    /// that holds others and none of the game's is another program's.
     SaveData ReadAll();
 
     /// Turns the write-ahead log on, keeps it small, and creates the missing tables.
@@ -39,6 +40,13 @@ public:
                          std::string_view defaultValue);
 
 private:
+    /// Whether the file holds a game's tables; false when it holds none at all. Throws for any other file.
+    bool HoldsAGame();
+    /// The names of the first few things that the file holds, and "and more" after them when there are more. Empty
+    /// for a file that holds nothing.
+    std::string SchemaSummary();
+    /// Without that key, where a save replaces a record it would add a row beside it.
+    bool IsKeyedByName(RecordType type);
     void ReadTable(RecordType type, SaveData& data);
     void CommitOnce(std::vector<Command>& commands);
     /// Whether the log is now folded into the file and empty.

@@ -447,23 +447,56 @@ TEST_F(SqliteDataContainerTest, AKilledProcessLeavesWholePasses) {
 
 TEST_F(SqliteDataContainerTest, ADamagedSaveIsRefusedAndLeftAsItIs) {
     constexpr int kPage = 4096;
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"not a database", [&] { std::ofstream(_file) << "These are not the bytes of a database."; }},
-        {"header wiped", [&] { Overwrite(0, std::string(100, '\0')); }},
-        {"cut short", [&] { fs::resize_file(_file, fs::file_size(_file) / 2); }},
-        {"a page of noise", [&] { Overwrite(3 * kPage, std::string(kPage, 'x')); }},
-        {"a name changed", [&] { Overwrite(static_cast<int>(BytesOf(_file).rfind("KEY_199")), "KEY_x"); }},
-        {"a column lost", [&] { Execute("ALTER TABLE HashedString DROP COLUMN Hash"); }},
-        {"a table lost", [&] { Execute("DROP TABLE HashedLong"); }},
-        {"text for a long", [&] { Execute("UPDATE HashedLong SET Value = 'many' WHERE PrefName = 'KEY_7'"); }},
-        {"text for a double", [&] { Execute("INSERT INTO HashedDouble VALUES('money', 'much', '')"); }},
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* reason;
+    } damages[] = {
+        {"not a database", [&] { std::ofstream(_file) << "These are not the bytes of a database."; },
+         "file is not a database"},
+        {"header wiped", [&] { Overwrite(0, std::string(100, '\0')); }, "file is not a database"},
+        {"cut short", [&] { fs::resize_file(_file, fs::file_size(_file) / 2); }, "malformed"},
+        {"a page of noise", [&] { Overwrite(3 * kPage, std::string(kPage, 'x')); }, "it is damaged"},
+        {"a name changed", [&] { Overwrite(static_cast<int>(BytesOf(_file).rfind("KEY_199")), "KEY_x"); },
+         "it is damaged"},
+        {"a column lost", [&] { Execute("ALTER TABLE HashedString DROP COLUMN Hash"); }, "no such column: Hash"},
+        {"a table lost", [&] { Execute("DROP TABLE HashedLong"); }, "its table HashedLong is missing"},
+        {"text for a long", [&] { Execute("UPDATE HashedLong SET Value = 'many' WHERE PrefName = 'KEY_7'"); },
+         "the value of \"KEY_7\" is not a HashedLong"},
+        {"text for a double", [&] { Execute("INSERT INTO HashedDouble VALUES('money', 'much', '')"); },
+         "the value of \"money\" is not a HashedDouble"},
+        // Where a save replaces a record, these would add a row beside it.
+        {"a table without its key",
+         [&] {
+             Execute(
+                 "ALTER TABLE HashedLong RENAME TO Keyed;"
+                 "CREATE TABLE HashedLong (PrefName TEXT, Value INTEGER, Hash TEXT);"
+                 "INSERT INTO HashedLong SELECT * FROM Keyed; INSERT INTO HashedLong SELECT * FROM Keyed;"
+                 "DROP TABLE Keyed");
+         },
+         "its table HashedLong has no key on PrefName"},
+        {"a key of more than the name",
+         [&] {
+             Execute(
+                 "ALTER TABLE HashedString RENAME TO Keyed;"
+                 "CREATE TABLE HashedString (PrefName TEXT, Value TEXT, Hash TEXT, PRIMARY KEY (PrefName, Value));"
+                 "DROP TABLE Keyed");
+         },
+         "its table HashedString has no key on PrefName"},
+        {"another program's file",
+         [&] {
+             fs::remove(_file);
+             SQLite::Database(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                 .exec("CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('Buy milk.')");
+         },
+         "it holds none of the game's tables, but notes"},
     };
-    for (const auto& [name, damage] : damages) {
+    for (const auto& [name, damage, reason] : damages) {
         _file = _folder.Path() / name / "save.db";
         SqliteDataContainer(_file).Replace(Generation(1));
         damage();
         const std::string before = BytesOf(_file);
-        EXPECT_THROW(Reopened(), std::runtime_error) << name;
+        EXPECT_THAT([&] { Reopened(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason))) << name;
         EXPECT_TRUE(BytesOf(_file) == before) << name;
         for (const char* beside : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(_file.string() + beside)) << name << beside;
     }
