@@ -1,9 +1,30 @@
 #include "core/save/DataHelper.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/utils/MathA.h"
+#include "engine/base/Log.h"
 
 namespace ferrowind {
 namespace {
+
+bool HoldsNoFiniteNumber(const SavedRecord& record) {
+    const double* number = std::get_if<double>(&record.Value);
+    return number && !std::isfinite(*number);
+}
+
+/// No rule of the game gives a saved infinity or NaN a meaning, and either would spread through every sum it enters.
+/// Such a value, from the disk or a cloud copy, is read as 0.
+SaveData ReadNoFiniteNumberAsZero(SaveData data) {
+    for (SavedRecord& record : data) {
+        if (!HoldsNoFiniteNumber(record)) continue;
+        Log::Warning("The saved double {} holds {}, which is no finite number, and is read as 0", record.PrefName,
+                     std::get<double>(record.Value));
+        record.Value = 0.0;
+    }
+    return data;
+}
 
 template <class T>
 auto ValueOrDefault(const T* record) {
@@ -25,7 +46,7 @@ void Export(const StringMap<T>& records, SaveData& data) {
 }  // namespace
 
 DataHelper::DataHelper(std::unique_ptr<IDataContainer> container)
-    : _container(std::move(container)), _data(Index(_container->GetData())) {}
+    : _container(std::move(container)), _data(Index(ReadNoFiniteNumberAsZero(_container->GetData()))) {}
 
 std::int64_t DataHelper::GetLong(std::string_view prefName) const {
     return ValueOrDefault(Get<HashedLong>(prefName));
@@ -88,6 +109,7 @@ SaveData DataHelper::GetData() const {
 }
 
 void DataHelper::ApplyData(const SaveData& data) {
+    if (std::ranges::any_of(data, HoldsNoFiniteNumber)) return ApplyData(ReadNoFiniteNumberAsZero(data));
     _data = Index(data);
     _container->Replace(data);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "core/save/SaveDatabase.h"
 #include "core/save/TycoonDataHelper.h"
 #include "support/SaveTest.h"
@@ -7,8 +9,10 @@
 namespace ferrowind {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class DataHelperTest : public SaveTest {
 protected:
@@ -65,6 +69,37 @@ TEST_F(DataHelperTest, AppendsSaturateAndThenClamp) {
     EXPECT_EQ(Save().AppendPrefLong("a", 1), kMax);
     Save().AppendDouble("a", 1.7e308);
     EXPECT_EQ(Save().AppendDouble("a", 1e308), std::numeric_limits<double>::max());
+}
+
+/// No rule of the game gives a saved infinity or NaN a meaning, and one would spread through every sum that it enters.
+/// From the disk or from a cloud copy, each is read as 0, with a warning that names it.
+TEST_F(DataHelperTest, ADoubleThatIsNoFiniteNumberIsReadAsZeroWithAWarning) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    Save().SetDouble("TASK_PROGRESS220", -kInfinity);
+    Save().SetDouble("far", kInfinity);
+    Save().SetDouble("kept", 2.5);
+    testing::internal::CaptureStderr();
+    RestartOnSameSave();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr("TASK_PROGRESS220 holds -inf"), HasSubstr("far holds inf"), Not(HasSubstr("kept"))));
+    EXPECT_EQ(Save().GetDouble("TASK_PROGRESS220"), 0);
+    EXPECT_EQ(Save().GetDouble("far"), 0);
+    EXPECT_EQ(Save().GetDouble("kept"), 2.5);
+
+    testing::internal::CaptureStderr();
+    Save().ApplyData({{RecordType::HashedDouble, "copied", std::nan("")},
+                      {RecordType::HashedDouble, "far", kInfinity},
+                      {RecordType::HashedLong, "far", 1}});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr("copied holds nan"), HasSubstr("far holds inf")));
+    EXPECT_EQ(Save().GetDouble("copied"), 0);
+    EXPECT_EQ(Save().GetDouble("far"), 0);
+    testing::internal::CaptureStderr();
+    RestartOnSameSave();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("finite")));
+    EXPECT_THAT(OnDisk(), testing::IsSupersetOf({SavedRecord{RecordType::HashedDouble, "copied", 0.0},
+                                                 SavedRecord{RecordType::HashedDouble, "far", 0.0},
+                                                 SavedRecord{RecordType::HashedLong, "far", 1}}));
 }
 
 TEST_F(DataHelperTest, APauseWritesEverythingAndAResumeNothing) {
