@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <ranges>
 #include <string_view>
 #include <tuple>
 
@@ -51,11 +52,10 @@ public:
         return entry != records.end() ? &entry->second : nullptr;
     }
 
+    /// Every record of the type, in no particular order, as a view that is good until the next change.
     template <class T>
-    std::vector<T> Get() const {
-        std::vector<T> all;
-        for (const auto& [name, record] : std::get<StringMap<T>>(_data)) all.push_back(record);
-        return all;
+    auto Get() const {
+        return std::views::values(std::get<StringMap<T>>(_data));
     }
 
     template <class T>
