@@ -158,6 +158,22 @@ pipe|it is a named pipe
 CASES
 }
 
+# Names and a text that are not UTF-8, put into the save by another program: a copy could not hold them as they are,
+# so a cloud save keeps the copy that is there, byte for byte, says why and shows no save time.
+test_ACloudSaveThatALoadWouldRefuseKeepsTheCopyThatWas() {
+    options="--data-dir data" play "include $veteran" 'scene desert' 'tap #settings' 'tap SettingsDialog._saveButton' \
+        'gone SettingsDialog._lastSaveDate["-"]' >/dev/null
+    cp data/cloud/data kept
+    sqlite3 data/save.db "INSERT INTO HashedLong VALUES (CAST(x'ff' AS TEXT), 1, ''), (CAST(x'fe' AS TEXT), 2, '');
+        INSERT INTO HashedString VALUES ('SOME_TEXT', CAST(x'41ff42' AS TEXT), '');
+        DELETE FROM HashedLong WHERE PrefName = 'GameStateUtils.LAST_SAVE'"
+    options="--data-dir data" play 'scene desert' 'tap #settings' 'tap SettingsDialog._saveButton' 'wait 1' \
+        'see SettingsDialog._lastSaveDate["-"]' >/dev/null 2>log || fail "$(<log)"
+    grep -q 'The game is not copied to data/cloud/data.*of a Library.Data.HashedLong record is not UTF-8 text' log ||
+        fail "the log does not say why: $(<log)"
+    cmp kept data/cloud/data || fail "the copy that was there has changed"
+}
+
 # Preferences nested far too deep, or a pipe in their place: they are set aside, with the file and the reason, and
 # the game starts at once on the defaults.
 test_HostilePreferencesAreSetAsideAndTheGameStarts() {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_set>
 
+#include "core/save/DataHelper.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/services/CloudStorage.h"
@@ -43,23 +46,128 @@ std::optional<std::size_t> TypeOfMember(std::string_view name) {
     return std::nullopt;
 }
 
-WrittenJson EncodeValue(const SavedValue& value) {
-    if (const double* number = std::get_if<double>(&value)) {
-        for (const auto& [name, special] : kNonFinite) {
-            if (*number == special || (std::isnan(*number) && std::isnan(special))) return name;
-        }
-    }
-    return std::visit([](const auto& held) { return WrittenJson(held); }, value);
+/// Why the store cannot be copied as it stands.
+struct Unfit : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Whether JSON holds the text as it is: printable ASCII with nothing to escape.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
 }
 
-std::string EncodeRecords(const SaveData& data, RecordType type) {
-    WrittenJson records = WrittenJson::array();
-    for (const SavedRecord& record : data) {
-        if (record.Type != type) continue;
-        records.push_back({{"PrefName", record.PrefName}, {"Value", EncodeValue(record.Value)}});
-        if (IsHashed(type)) records.back()["Hash"] = GetHash();
+/// Appends the text as a JSON string. False, with nothing appended, when it is not UTF-8: JSON has no way to spell it,
+/// and the library would put U+FFFD in its place.
+bool AppendJson(std::string& json, const std::string& text) {
+    if (IsPlain(text)) {
+        json.append(1, '"').append(text).append(1, '"');
+        return true;
     }
-    return records.dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
+    try {
+        json += WrittenJson(text).dump(-1, ' ', false, WrittenJson::error_handler_t::strict);
+        return true;
+    } catch (const WrittenJson::type_error&) {
+        return false;
+    }
+}
+
+bool AppendJson(std::string& json, std::int64_t number) {
+    char digits[std::numeric_limits<std::int64_t>::digits10 + 3];
+    json.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+    return true;
+}
+
+bool AppendJson(std::string& json, double number) {
+    for (const auto& [name, special] : kNonFinite) {
+        if (number == special || (std::isnan(number) && std::isnan(special)))
+            return AppendJson(json, std::string(name));
+    }
+    json += WrittenJson(number).dump();
+    return true;
+}
+
+/// Appends JSON text as the inside of a JSON string. The text holds no control character, since JSON escapes those.
+void AppendEscaped(std::string& json, std::string_view text) {
+    for (std::size_t next; (next = text.find_first_of("\"\\")) != std::string_view::npos; text.remove_prefix(next + 1))
+        json.append(text.substr(0, next)).append(1, '\\').append(1, text[next]);
+    json.append(text);
+}
+
+/// A name for a message: in quotes, with each byte that is not printable ASCII as \xHH, and cut short if long.
+std::string Shown(std::string_view name) {
+    constexpr std::size_t kMostShown = 60;
+    std::string shown = "\"";
+    for (const unsigned char c : name.substr(0, kMostShown)) {
+        shown += c >= 0x20 && c < 0x7f ? std::string(1, static_cast<char>(c)) : fmt::format("\\x{:02x}", c);
+    }
+    return shown + (name.size() > kMostShown ? "\"..." : "\"");
+}
+
+/// Writes a copy record by record, each straight into the string of its type's member, so that the size of the copy is
+/// known at every record and the writing stops at the first one that the copy cannot take.
+class CopyWriter {
+public:
+    explicit CopyWriter(std::size_t recordCount) : _recordCount(recordCount) {}
+
+    template <class T>
+    void WriteMember(const auto& records) {
+        _copy += _copy.empty() ? "{\"" : ",\"";
+        _copy += MemberName(T::kType) + "\":\"[";
+        bool first = true;
+        for (const T& record : records) {
+            if (!std::exchange(first, false)) _copy += ',';
+            WriteRecord(record);
+        }
+        _copy += "]\"";
+    }
+
+    std::string Finish(Ticks savedAt) {
+        _copy += fmt::format(",\"{}\":\"{}\"}}", SAVING_DATA_TIME_KEY, savedAt);
+        CheckSize();
+        return std::move(_copy);
+    }
+
+private:
+    template <class T>
+    void WriteRecord(const T& record) {
+        _record = "{\"PrefName\":";
+        if (!AppendJson(_record, record.PrefName)) {
+            throw Unfit(fmt::format("the name {} of a {} record is not UTF-8 text", Shown(record.PrefName),
+                                    MemberName(T::kType)));
+        }
+        _record += ",\"Value\":";
+        if (!AppendJson(_record, record.Value)) {
+            throw Unfit(fmt::format("the value of {} of {} is not UTF-8 text", record.PrefName, MemberName(T::kType)));
+        }
+        if (IsHashed(T::kType)) {
+            _record += ",\"Hash\":";
+            AppendJson(_record, GetHash());
+        }
+        _record += '}';
+        AppendEscaped(_copy, _record);
+        ++_written;
+        CheckSize();
+    }
+
+    void CheckSize() const {
+        if (_copy.size() <= CloudStorage::kMaxValueBytes) return;
+        throw Unfit(
+            fmt::format("it would be larger than the {} bytes that a load takes: {} of its {} records fill them",
+                        CloudStorage::kMaxValueBytes, _written, _recordCount));
+    }
+
+    std::size_t _recordCount;
+    std::size_t _written = 0;
+    std::string _copy;
+    /// One record's JSON text, before it is escaped into the copy.
+    std::string _record;
+};
+
+template <class... T>
+std::string WriteCopy(const DataHelper& store, Ticks savedAt) {
+    CopyWriter writer((store.Get<T>().size() + ...));
+    (writer.WriteMember<T>(store.Get<T>()), ...);
+    return writer.Finish(savedAt);
 }
 
 std::int64_t DecodeLong(const Json& value) {
@@ -130,11 +238,14 @@ SaveData DecodeMembers(const Json& payload) {
 
 }  // namespace
 
-std::string Encode(const SaveData& data, Ticks savedAt) {
-    WrittenJson payload;
-    for (const RecordType type : GetDatabaseTypes()) payload[MemberName(type)] = EncodeRecords(data, type);
-    payload[SAVING_DATA_TIME_KEY] = std::to_string(savedAt);
-    return payload.dump();
+std::optional<std::string> Encode(const DataHelper& store, Ticks savedAt, std::string_view where) {
+    try {
+        // The members in the order of `GetDatabaseTypes`.
+        return WriteCopy<PrefLong, HashedLong, HashedString, HashedDouble>(store, savedAt);
+    } catch (const Unfit& reason) {
+        Log::Warning("The game is not copied to {}, and the copy that is there stays: {}", where, reason.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<SaveData> Decode(std::string_view text, std::string_view where) {

@@ -34,15 +34,13 @@ SavingHalper::SavingHalper(std::unique_ptr<CloudStorage> cloud) : _cloud(std::mo
 
 void SavingHalper::SaveGame(OperationSaveCompletedHandler completedHandler) {
     if (_inAction) return completedHandler(false);
-    std::string payload = CloudPayload::Encode(Context::DataHelper->GetData(), Clock::UtcNow());
-    // It would be refused by every load, so the copy that is there, which a load takes, stays.
-    if (payload.size() > CloudStorage::kMaxValueBytes) {
-        Log::Warning("The game is not copied to {}: at {} bytes it is larger than the {} that a load takes",
-                     _cloud->Where(DATA_KEY), payload.size(), CloudStorage::kMaxValueBytes);
-        return completedHandler(false);
-    }
+    // A copy that a load would refuse or bring back changed is not written, so the one that is there, which a load
+    // takes, stays.
+    std::optional<std::string> payload =
+        CloudPayload::Encode(*Context::DataHelper, Clock::UtcNow(), _cloud->Where(DATA_KEY));
+    if (!payload) return completedHandler(false);
     _inAction = true;
-    _cloud->SetString(DATA_KEY, std::move(payload));
+    _cloud->SetString(DATA_KEY, std::move(*payload));
     _cloud->Synchronize([this, completedHandler = std::move(completedHandler)](bool success) {
         _inAction = false;
         completedHandler(success);

@@ -25,8 +25,8 @@ public:
     void Init() { _inAction = false; }
     bool InAction() const { return _inAction; }
 
-    /// Reports false at once while another operation runs, and when the copy would be larger than a load takes, which
-    /// leaves the copy that is there.
+    /// Reports false at once while another operation runs, and when a load would not bring the game back as it is
+    /// (`CloudPayload::Encode`), which leaves the copy that is there.
     void SaveGame(OperationSaveCompletedHandler completedHandler);
 
     /// Reports false, and changes nothing, when the cloud has no usable copy. After reporting true it swaps the scene

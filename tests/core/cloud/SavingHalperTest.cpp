@@ -169,18 +169,45 @@ TEST_F(SavingHalperTest, ASaveThatCannotBeWrittenReportsFalse) {
     EXPECT_THAT(_reports, ElementsAre(false));
 }
 
-/// A copy larger than a load takes would be reported as saved and then be refused, with the good one overwritten.
-TEST_F(SavingHalperTest, AGameTooLargeForALoadIsNotSavedOverTheCopyThatWas) {
+/// A copy that a load would refuse, or bring back other than it was, would be reported as saved and replace the good
+/// one. The store holds such records as the disk gave them.
+TEST_F(SavingHalperTest, AGameThatALoadWouldNotBringBackIsNotSavedOverTheCopyThatWas) {
+    const std::pair<std::function<void()>, std::string> kCases[] = {
+        {[] {
+             Save().SetLong("\xff", 1);
+             Save().SetLong("\xfe", 2);
+         },
+         "of a Library.Data.HashedLong record is not UTF-8 text"},
+        {[] {
+             Save().SetString("SOME_TEXT", std::string{'A', '\xff', 'B'});
+         },
+         "the value of SOME_TEXT of Library.Data.HashedString is not UTF-8 text"},
+        {[] { Save().SetString("long text", std::string(CloudStorage::kMaxValueBytes, 'x')); },
+         "larger than the 4194304 bytes that a load takes"},
+        {[] {
+             for (int i = 0; i < 5000; ++i) Save().SetDouble(fmt::format("{:0>1000}", i), i);
+         },
+         "larger than the 4194304 bytes that a load takes"},
+    };
     Save().SetLong("progress", 7);
     Context::SavingHalper->SaveGame(Report());
+    ASSERT_THAT(std::exchange(_reports, {}), ElementsAre(true));
     const auto copy = ReadFile(_copy);
-    Save().SetString("long text", std::string(CloudStorage::kMaxValueBytes, 'x'));
-    testing::internal::CaptureStderr();
-    Context::SavingHalper->SaveGame(Report());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("larger than"));
-    EXPECT_THAT(std::exchange(_reports, {}), ElementsAre(true, false));
-    EXPECT_FALSE(Context::SavingHalper->InAction());
-    EXPECT_TRUE(ReadFile(_copy) == copy);
+    const SaveData game = Save().GetData();
+    for (const auto& [addRecords, reason] : kCases) {
+        SCOPED_TRACE(reason);
+        addRecords();
+        Restart();
+        testing::internal::CaptureStderr();
+        Context::SavingHalper->SaveGame(Report());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr(_copy.string()));
+        EXPECT_THAT(log, testing::HasSubstr(reason));
+        EXPECT_THAT(std::exchange(_reports, {}), ElementsAre(false));
+        EXPECT_FALSE(Context::SavingHalper->InAction());
+        EXPECT_TRUE(ReadFile(_copy) == copy);
+        Save().ApplyData(game);
+    }
 }
 
 TEST_F(SavingHalperTest, TheSaveTimeIsLocalAndADashWhenThereIsNone) {
