@@ -86,6 +86,18 @@ while read -r copy milliseconds bytes records; do
     echo "| A cloud load of ${records%.*} records ($kilobytes KB) | $(printf %.2f "$milliseconds") ms: ${ratio}× the time per record of the smallest copy | ≤ 2× | $(verdict '<=' 2 "$ratio") |"
 done < <(measure CloudLoad)
 
+# What Save in the settings holds the main thread for: the late game's copy made and written, a copy near the largest
+# that a load takes, and a store far too large for one, whose copy is refused.
+while read -r copy milliseconds bytes records; do
+    kilobytes=$(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }')
+    records=$(printf %.0f "$records")
+    case $copy in
+        late_game) what="A cloud save of the late game ($records records, $kilobytes KB), written to the folder" ;;
+        *) what="A cloud save of $records records ($([[ $kilobytes == 0 ]] && echo refused || echo "$kilobytes KB"))" ;;
+    esac
+    echo "| $what | $(printf %.2f "$milliseconds") ms | ≤ 33 ms | $(verdict '<=' 33 "$milliseconds") |"
+done < <(measure CloudSave)
+
 # The real game, on the same save: its processor time over a while in view, and then hidden.
 ticks=$(getconf CLK_TCK)
 cpu_seconds() { awk -v ticks="$ticks" '{ sub(/.*\) /, ""); print ($12 + $13) / ticks }' "/proc/$game/stat"; }
