@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/services/CloudStorage.h"
 #include "support/SaveTest.h"
 
@@ -18,6 +20,11 @@ protected:
     /// The copy of a store that holds these records and no others.
     static std::optional<std::string> CopyOf(const SaveData& data, Ticks savedAt = 0) {
         Save().ApplyData(data);
+        // The store reads a loaded value that is no finite number as 0, but one that play makes it holds as it is.
+        for (const auto& [type, name, value] : data) {
+            const double* number = std::get_if<double>(&value);
+            if (number && !std::isfinite(*number)) Save().SetDouble(name, *number);
+        }
         return CloudPayload::Encode(Save(), savedAt, kWhere);
     }
 };
