@@ -28,13 +28,24 @@ public:
         /// The game never calls it, since a run is the whole process; a test, which plays a run in a process that
         /// other tests share, calls it first. Null when there is no such state.
         void (*resetRun)() = nullptr;
+        /// Puts back the rest of what memory holds of it as the program's start has it, before any load: what the
+        /// initialiser loads, and what lasts as long as the process. The game has no need of it, since every
+        /// initialiser replaces all that it loads; a test, which shares its process with other tests, calls it
+        /// first. Null only when `resetRun` covers it all; a row that holds nothing in memory says `HoldsNothing`.
+        void (*forget)() = nullptr;
     };
+
+    /// For `Store::forget`: the row keeps nothing in memory.
+    static void HoldsNothing() {}
 
     /// Every store, in the order in which `InitializeGame` loads them.
     static std::span<const Store> Stores();
 
     /// Loads every store from the save, replacing what memory holds. Runs at start-up and after a cloud load.
     static void InitializeGame();
+
+    /// Leaves memory as a new program holds it before the first load: every row's `resetRun` and `forget`.
+    static void ForgetGame();
 
     /// Takes the game back to its beginning, in the wipe's own order. Packs, multipliers, the events' clocks and
     /// tasks, the tutorial's rewards and the session counters stay.

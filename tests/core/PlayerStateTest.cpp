@@ -25,6 +25,7 @@
 #include "state/map/LocationUtils.h"
 #include "state/map/MapUtils.h"
 #include "state/statistics/StatisticUtils.h"
+#include "state/tick/GameTimeController.h"
 #include "state/tower/TowerUtils.h"
 #include "state/wallet/GameUtils.h"
 #include "support/GameTest.h"
@@ -34,7 +35,6 @@
 namespace ferrowind {
 namespace {
 
-using PlayerStateTest = GameTest;
 using Progress = std::map<std::string_view, double>;
 
 constexpr auto kBlueprint = CONSTRUCTOR_ITEM_TYPE::DRON;
@@ -108,6 +108,38 @@ Progress ReadProgress() {
     };
 }
 
+/// What memory alone holds of a run.
+Progress ReadRun() {
+    const auto mainTask = std::ranges::find_if(
+        TasksUtils::GetTaskList(), [](const Task& task) { return TasksUtils::IsMainTaskType(task.GetTaskType()); });
+    return {
+        {"desert's seconds away", GameTimeController::GetPassiveMining(LOCATION_TYPE::DESERT)},
+        {"jungle's seconds away", GameTimeController::GetPassiveMining(LOCATION_TYPE::JUNGLE)},
+        {"swamp's seconds away", GameTimeController::GetPassiveMining(LOCATION_TYPE::SWAMP)},
+        {"winter's seconds away", GameTimeController::GetPassiveMining(LOCATION_TYPE::WINTER)},
+        {"location on screen", EnumValue(GameUtils::CurrentLocation)},
+        {"nearest task", mainTask == TasksUtils::GetTaskList().end() ? 0 : EnumValue(mainTask->GetTaskType())},
+        {"tutorial's current step", EnumValue(TutorialUtils::GetCurrentFAQType())},
+    };
+}
+
+class PlayerStateTest : public GameTest {
+protected:
+    /// Plays a while in the nuclear station with the storage full, so that the four base locations mine unseen, and
+    /// looks at the tasks and the lessons.
+    void PlayARun() {
+        GameUtils::CurrentLocation = LOCATION_TYPE::NUCLEAR;
+        EnergyUtils::SetEnergy(EnergyUtils::GetMaxEnergy());
+        EnergyUtils::CheckChangeEnergyState();
+        Node& tick = Make("<node><GameTimeController/></node>");
+        RunFor(5);
+        tick.Destroy();
+        TasksUtils::AppendProgress(TasksUtils::GetFirstActiveTask(), 1);
+        TasksUtils::GetFirstActiveTask();
+        TutorialUtils::GetFirstActiveFAQ(TUTOR_SUBBRANCH::DESERT);
+    }
+};
+
 TEST_F(PlayerStateTest, LoadingAnotherSaveReplacesEverythingInMemory) {
     const SaveData newGame = Save().GetData();
     const Progress atStart = ReadProgress();
@@ -146,6 +178,24 @@ TEST_F(PlayerStateTest, TheWipeKeepsPacksAndMultipliersAndBringsTheHintsBack) {
     EXPECT_EQ(MultipliersUtils::GetAmountMultiplier(MULTIPLIERS_TYPE::MULTIPLIER_X6), 2);
     EXPECT_EQ(StatisticUtils::GetCostumeChangingCount(), 1);
     EXPECT_EQ(Preferences::GetInt("FINGER_IN_BLACK_MARKET"), 0);
+}
+
+// The test that follows one that played, on a save of its own that no store has loaded yet.
+TEST_F(PlayerStateTest, EveryTestBeginsWithTheStoresOfANewProgram) {
+    struct NextTest final : SaveTest {
+        void TestBody() override {}
+    };
+    // The load computes the first and builds the milestones of the second.
+    Progress beforeLoading = ReadProgress();
+    beforeLoading["maximum energy"] = 10'000;
+    beforeLoading["main steps"] = 0;
+    const Progress runAtStart = ReadRun();
+    MakeProgress();
+    PlayARun();
+    _engine.reset();
+    const NextTest next;
+    EXPECT_EQ(ReadProgress(), beforeLoading);
+    EXPECT_EQ(ReadRun(), runAtStart);
 }
 
 // The saved keys as a game from before the lessons left them, on a start with nothing of them in memory yet.

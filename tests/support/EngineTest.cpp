@@ -22,9 +22,7 @@ EngineTest::EngineTest() {
     Services::UseStandIns();
     Content::ForgetSupplied();
     Screen::SetWindowSize(kReferenceCanvasSize);
-    for (const PlayerState::Store& store : PlayerState::Stores()) {
-        if (store.resetRun) store.resetRun();
-    }
+    PlayerState::ForgetGame();
     RestartEngine();
 }
 

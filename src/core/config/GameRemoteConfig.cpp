@@ -62,9 +62,10 @@ void Override(RemoteConfigs key, std::int64_t value) {
     overrides[key] = value;
 }
 
-void ResetRun() {
+void Forget() {
     overrides.clear();
     eventsIds.clear();
+    eventsSettingsJson = {};
     initialized = false;
 }
 

@@ -50,7 +50,7 @@ std::int64_t GetConfigValue(RemoteConfigs remoteConfigs);
 void Override(RemoteConfigs key, std::int64_t value);
 
 /// Drops every override and forgets the load, as at the program's start.
-void ResetRun();
+void Forget();
 
 }  // namespace GameRemoteConfig
 }  // namespace ferrowind

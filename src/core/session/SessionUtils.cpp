@@ -56,6 +56,11 @@ void Initialize() {
     _countGameSession = save.AppendLong(SessionCount, 1);
 }
 
+void Forget() {
+    _countGameDay = 0;
+    _countGameSession = 0;
+}
+
 std::int64_t GetCountGameDay() {
     return _countGameDay;
 }

@@ -10,6 +10,7 @@ inline constexpr char INTESTITIAL_SHOWN[] = "SessionUtils.INTERSTITITAL_SHOWN";
 
 /// Counts this start, and one more day of play if the last was counted over 24 hours ago.
 void Initialize();
+void Forget();
 std::int64_t GetCountGameDay();
 std::int64_t GetCountGameSession();
 

@@ -67,6 +67,11 @@ void ConstructorItemUtils::Initialize() {
     InitializePartsFromBD();
 }
 
+void ConstructorItemUtils::Forget() {
+    _constructors.clear();
+    _timeStartCollectCollection.clear();
+}
+
 void ConstructorItemUtils::InitializePartsFromBD() {
     for (Constructor& row : _constructors) {
         if (Context::DataHelper->GetLong(PartKey(row)) != 0) row.SetPartState(CONSTRUCTOR_PART_STATE::FOUND);

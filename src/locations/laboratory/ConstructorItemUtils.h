@@ -35,6 +35,7 @@ public:
 
     static void Initialize();
     static void ClearProgress();
+    static void Forget();
 
     static CONSTRUCTOR_PART_STATE GetPartState(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_PART_TYPE part);
     static void SetPartState(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_PART_TYPE part, CONSTRUCTOR_PART_STATE state);

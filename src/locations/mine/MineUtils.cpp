@@ -65,6 +65,17 @@ void MineUtils::ClearProgress() {
     SetBestScore(0);
 }
 
+void MineUtils::ResetRun() {
+    _minedPrizes.clear();
+}
+
+void MineUtils::Forget() {
+    _usedTools.clear();
+    _timeStartCreateTools.clear();
+    _lvlBuildings.clear();
+    _bestScoreInMine = 0;
+}
+
 std::int64_t MineUtils::GetCountTools(MineGameToolType type) {
     return _usedTools[type];
 }

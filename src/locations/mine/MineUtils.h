@@ -18,6 +18,9 @@ public:
     /// Also grants the starting tools, once in an installation.
     static void Initialize();
     static void ClearProgress();
+    /// Forgets the prizes tallied, which live in memory only.
+    static void ResetRun();
+    static void Forget();
 
     static std::int64_t GetCountTools(MineGameToolType type);
     /// A negative amount takes tools away, and checks nothing: a use goes through `TryUseTool`.

@@ -142,6 +142,13 @@ void MachineUtils::ClearProgress() {
     RefreshMachineEnergyConsumption();
 }
 
+void MachineUtils::Forget() {
+    _secondaryMachines = {};
+    _machinesEnergyConsumption = 0;
+    _subLevelMainMachine = 0;
+    _countRewardProductMainmachine = 0;
+}
+
 void MachineUtils::SetDefaultState() {
     _secondaryMachines = DefaultMachineCatalogue();
 }

@@ -18,6 +18,7 @@ class MachineUtils {
 public:
     static void InitializeMachines();
     static void ClearProgress();
+    static void Forget();
 
     /// Put an event's location back to its start: the first machine at level 1, the second place ready to buy.
     static void InitializeSeaEvent();

@@ -12,6 +12,7 @@ template <GAME_EVENT_TYPE kEvent>
 class EventClock {
 public:
     static void InitializeEventTime();
+    static void Forget() { startEventTimeTicks = endEventTimeTicks = 0; }
 
     /// Strictly between the start and the end.
     static bool IsEventActive();

@@ -67,6 +67,10 @@ void EventTasksMachinesUpgrades::InitializeTasks() {
     }
 }
 
+void EventTasksMachinesUpgrades::Forget() {
+    for (MachineUpgradeTask& task : machineUpgradeTasks) task.isReceivedReward = false;
+}
+
 void EventTasksMachinesUpgrades::ClearTasksState() {
     for (MachineUpgradeTask& task : machineUpgradeTasks) SetReceivedRewardState(task, false);
 }

@@ -27,6 +27,7 @@ struct MachineUpgradeTask {
 class EventTasksMachinesUpgrades {
 public:
     static void InitializeTasks();
+    static void Forget();
     static void ClearTasksState();
 
     /// Valid for the life of the process.

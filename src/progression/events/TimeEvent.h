@@ -9,6 +9,10 @@ namespace ferrowind {
 class TimeEvent : public EventClock<GAME_EVENT_TYPE::OCEAN> {
 public:
     static void Initialize();
+    static void Forget() {
+        Rewards = {};
+        EventClock::Forget();
+    }
 
     /// Puts the end this many days from now.
     static void AppendEventDay(int days);

@@ -139,6 +139,10 @@ void RewardController::ClearProgressUpgradesRewards() {
     SaveAllUpgradesRewardsToBD();
 }
 
+void RewardController::Forget() {
+    _UpgradesRewards = {};
+}
+
 void RewardController::InitializeFromBD() {
     for (UpgradesReward& reward : _UpgradesRewards) {
         reward.SetActiveState(Context::DataHelper->GetString(Key(reward)) == kTaken);

@@ -16,6 +16,7 @@ class RewardController {
 public:
     static void InitializeUpgradesRewards();
     static void ClearProgressUpgradesRewards();
+    static void Forget();
 
     // Machine milestones.
 

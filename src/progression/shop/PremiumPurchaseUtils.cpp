@@ -92,6 +92,13 @@ void PremiumPurchaseUtils::Initialize() {
     isSkippedRewardsEndTime = Context::DataHelper->GetLong(SKIP_REWARDS_TIME);
 }
 
+void PremiumPurchaseUtils::Forget() {
+    _timeTakeFreeDiamond = 0;
+    freeRewardstickets = 0;
+    freeRewardsTicketsTime = 0;
+    isSkippedRewardsEndTime = 0;
+}
+
 bool PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE purchaseType) {
     if (purchaseType == NO_ADS_7DAY_3EVERYDAY || purchaseType == NO_ADS_7DAY_3TICKET) return IsActiveNoADS();
     const Family* family = FamilyOf(purchaseType);

@@ -13,6 +13,7 @@ namespace ferrowind {
 class PremiumPurchaseUtils {
 public:
     static void Initialize();
+    static void Forget();
 
     /// Grants a pack, owned or not. A `restored` one comes without its one-time contents.
     static void ApplyPurchase(PREMIUM_PURCHASE_TYPE purchaseType, bool restored);

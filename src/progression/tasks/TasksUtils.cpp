@@ -103,6 +103,11 @@ void TasksUtils::ResetRun() {
     _mainTask = TASK_TYPE::NONE;
 }
 
+void TasksUtils::Forget() {
+    _tasksList = {};
+    _accentValue.clear();
+}
+
 void TasksUtils::LoadTasksFromBD() {
     std::ranges::for_each(_tasksList, LoadTask);
 }

@@ -19,6 +19,7 @@ public:
     static void ClearProgress();
     /// Forgets the nearest task, which lives in memory only.
     static void ResetRun();
+    static void Forget();
 
     /// Adds an amount of either sign and saves. The task board is not told.
     static void AppendProgress(TASK_TYPE type, double progress);

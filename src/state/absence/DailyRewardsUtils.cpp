@@ -39,6 +39,11 @@ void DailyRewardsUtils::ClearProgress() {
     Context::DataHelper->SetLong(STR_LAST_REWARD_TIME, 0);
 }
 
+void DailyRewardsUtils::Forget() {
+    _isRewardAvailable = false;
+    _dayCount = 0;
+}
+
 bool DailyRewardsUtils::IsRewardAvailable() {
     return _isRewardAvailable;
 }

@@ -8,6 +8,7 @@ public:
     /// Decides whether a reward is due, and for which day. The first day gives none.
     static void Initialize();
     static void ClearProgress();
+    static void Forget();
 
     static bool IsRewardAvailable();
     static int GetDay();

@@ -31,6 +31,11 @@ void PassiveIncomeUtils::ClearProgress() {
     Context::DataHelper->SetDouble(LAST_CHECK_KEY, 0);
 }
 
+void PassiveIncomeUtils::Forget() {
+    _timeOutSeconds = 0;
+    _timeAllSeconds = 0;
+}
+
 float PassiveIncomeUtils::CalculateTimeOutSeconds() {
     const double lastCheck = Context::DataHelper->GetDouble(LAST_CHECK_KEY);
     if (lastCheck == 0) return 0;

@@ -7,6 +7,7 @@ class PassiveIncomeUtils {
 public:
     static void Initialize();
     static void ClearProgress();
+    static void Forget();
 
     /// The seconds from the last collection until now; negative after the clock is set back.
     static float CalculateTimeOutSeconds();

@@ -49,6 +49,12 @@ void BonusesUtils::ClearProgress() {
     _startActiveBonus.Reset();
 }
 
+void BonusesUtils::Forget() {
+    _countBonusesDiamond.Forget();
+    _countBonusesMoney.Forget();
+    _startActiveBonus.Forget();
+}
+
 void BonusesUtils::SetStartBonusTime(BONUSES bonus) {
     _startActiveBonus.Set(bonus, Clock::UtcNow());
 }

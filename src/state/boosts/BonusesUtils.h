@@ -14,6 +14,7 @@ public:
     /// A bonus never used reads as over and cooled down, and an offer never shown may be shown at once.
     static void InitializeFromDB();
     static void ClearProgress();
+    static void Forget();
 
     /// Starts the bonus now, whatever its cool-down says.
     static void SetStartBonusTime(BONUSES bonus);

@@ -38,6 +38,12 @@ void MultipliersUtils::Initialize() {
     _timeActivateMultiplier.Load();
 }
 
+void MultipliersUtils::Forget() {
+    _firstActivateX2Mining.Forget();
+    _amountMultiplier.Forget();
+    _timeActivateMultiplier.Forget();
+}
+
 bool MultipliersUtils::GetFirstActivateX2Mining() {
     return _firstActivateX2Mining.Get() != 0;
 }

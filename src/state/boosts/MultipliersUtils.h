@@ -12,6 +12,7 @@ namespace ferrowind {
 class MultipliersUtils {
 public:
     static void Initialize();
+    static void Forget();
 
     /// Whether the first x2 run, a short one, is used up.
     static bool GetFirstActivateX2Mining();

@@ -101,6 +101,10 @@ void BuildingUtils::InitializeBuildings() {
     InitializeBuildingsFromBD();
 }
 
+void BuildingUtils::Forget() {
+    SetDefaultBuildings();
+}
+
 void BuildingUtils::ClearProgress() {
     SetDefaultBuildings();
     SaveBuildingsToDB();

@@ -12,6 +12,7 @@ class BuildingUtils {
 public:
     static void InitializeBuildings();
     static void ClearProgress();
+    static void Forget();
 
     /// A type without a record answers as the first one, the pump.
     static const Building& GetBuilding(BUILDING_TYPE type);

@@ -67,6 +67,7 @@ public:
         }
     }
     void ResetState() { _costumeState.Reset(); }
+    void ForgetState() { _costumeState.Forget(); }
     void ForgetParts() { _costumeParts.clear(); }
     /// Changes the save alone.
     void WriteState(COSTUME_STATE state) const { _costumeState.Write(state); }
@@ -130,6 +131,19 @@ void CharacterUtils::ClearProgress() {
     _currentCostumeType.Reset();
     SetName(kDefaultName);
     SetLVL(kFirstLevel);
+}
+
+void CharacterUtils::Forget() {
+    _character.level.Forget();
+    _character.experience.Forget();
+    _character.isVip = false;
+    _namePlayer = kDefaultName;
+    _experienceAccumulated.Forget();
+    _currentCostumeType.Forget();
+    for (Costume& costume : _costumes) {
+        costume.ForgetState();
+        costume.ForgetParts();
+    }
 }
 
 int CharacterUtils::GetLVL() {

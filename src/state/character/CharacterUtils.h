@@ -14,6 +14,7 @@ public:
     static void Initialize();
     /// Keeps the VIP status.
     static void ClearProgress();
+    static void Forget();
 
     static int GetLVL();
     /// Sends `CHARACTER_LVL_CHANGED`.

@@ -67,6 +67,12 @@ void ChestUtils::ClearProgress() {
     _timeOpenAds.Reset();
 }
 
+void ChestUtils::Forget() {
+    for (Stock& stock : _stocks) stock.count.Forget();
+    for (Cell& cell : _cells) cell.state.Forget();
+    _timeOpenAds.Forget();
+}
+
 std::int64_t ChestUtils::GetCountChests(CHEST_TYPE type) {
     const Stock* stock = FindStock(type);
     return stock ? stock->count.Get() : 0;

@@ -12,6 +12,7 @@ class ChestUtils {
 public:
     static void Initialize();
     static void ClearProgress();
+    static void Forget();
 
     /// A chest that is never in stock reads as 0 and ignores changes.
     static std::int64_t GetCountChests(CHEST_TYPE type);

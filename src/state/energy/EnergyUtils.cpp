@@ -18,10 +18,12 @@ constexpr std::string_view STR_ENERGY_MAXIMUM = "ENERGY_MAXIMUM";
 constexpr std::string_view STR_ENERGY_BEFORE_ENERGY_MACHINE_ACTIVATION = "ENERGY_BEFORE_ENERGY_MACHINE_ACTIVATION";
 
 constexpr std::int64_t kFirstStorageLevel = 1;
+/// Until the first load computes it.
+constexpr double kMaxEnergyBeforeLoad = 10'000;
 
 SavedDouble _currentEnergy(STR_ENERGY_CURRENT);
 SavedLong _lvlEnergyStorage(STR_ENERGY_LVL_STORAGE, kFirstStorageLevel);
-double _maxEnergy = 10'000;
+double _maxEnergy = kMaxEnergyBeforeLoad;
 ENERGY_STATE _currentEnergyState = ENERGY_STATE::NORM;
 
 /// In single precision, so that exactly 85% is high.
@@ -56,6 +58,13 @@ void EnergyUtils::ClearProgress() {
     SetEnergyBeforeEnergyMachine(0);
     _currentEnergyState = ENERGY_STATE::NORM;
     RefreshMaxEnergy();
+}
+
+void EnergyUtils::Forget() {
+    _currentEnergy.Forget();
+    _lvlEnergyStorage.Forget();
+    _maxEnergy = kMaxEnergyBeforeLoad;
+    _currentEnergyState = ENERGY_STATE::NORM;
 }
 
 double EnergyUtils::GetEnergy() {

@@ -13,6 +13,7 @@ public:
     /// Needs the buildings and the tower loaded.
     static void Initialize();
     static void ClearProgress();
+    static void Forget();
 
     /// -1 once it is drained.
     static double GetEnergy();

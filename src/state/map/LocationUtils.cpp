@@ -118,6 +118,11 @@ void LocationUtils::InitializeLocations() {
     InitializeMachinePlacesFromDB();
 }
 
+void LocationUtils::Forget() {
+    SetDefaultState();
+    for (Site& site : _sites) site.miningInSecond = 0;
+}
+
 void LocationUtils::ClearProgress() {
     SetDefaultState();
     SaveMachinePlacesToDB();

@@ -12,6 +12,7 @@ class LocationUtils {
 public:
     static void InitializeLocations();
     static void ClearProgress();
+    static void Forget();
 
     static MACHINE_PLACE_STATE GetStateMachinePlace(MACHINE_PLACE place);
     static MACHINE_PLACE_STATE GetStateMachinePlace(MACHINE_SUB_TYPE subType);

@@ -109,6 +109,11 @@ void MapUtils::InitializeMap() {
     InitializeFromBD();
 }
 
+void MapUtils::Forget() {
+    CreateLocations();
+    _timeSpawnAirship = 0;
+}
+
 void MapUtils::ClearProgress() {
     CreateLocations();
     SaveProgressInBD();

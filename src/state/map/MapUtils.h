@@ -10,6 +10,7 @@ class MapUtils {
 public:
     static void InitializeMap();
     static void ClearProgress();
+    static void Forget();
 
     /// The jungle reads as open from character level 10, whatever is stored.
     static LOCATION_STATE GetLocationState(LOCATION_TYPE location);

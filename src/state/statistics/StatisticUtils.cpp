@@ -121,6 +121,11 @@ void StatisticUtils::ClearProgress() {
     ForEachWipedCounter([](auto& counter) { counter.Reset(); });
 }
 
+void StatisticUtils::Forget() {
+    ForEachWipedCounter([](auto& counter) { counter.Forget(); });
+    _changingCostume.Forget();
+}
+
 std::int64_t StatisticUtils::GetVisitsCount(LOCATION_TYPE location) {
     const Visits* visits = FindRow(_visits, &Visits::location, location);
     return visits ? visits->count.Get() : 0;

@@ -12,6 +12,7 @@ public:
     static void InitializeGameStats();
     /// Keeps the count of costume changes.
     static void ClearProgress();
+    static void Forget();
 
     static double GetAllMoney();
     static std::int64_t GetProductA();

@@ -43,6 +43,15 @@ void TowerUtils::ClearProgress() {
     _robotType.Reset();
 }
 
+void TowerUtils::Forget() {
+    _currentFloor.Forget();
+    _stateLastFloor.Forget();
+    _openTiles.Forget();
+    _timeStartBuild.Forget();
+    _levelRobots.Forget();
+    _robotType.Forget();
+}
+
 std::int64_t TowerUtils::GetOpenFloorCount() {
     return std::max(kGroundFloorOnly, _currentFloor.Get());
 }

@@ -12,6 +12,7 @@ class TowerUtils {
 public:
     static void Initialize();
     static void ClearProgress();
+    static void Forget();
 
     /// Counts the ground floor, so it is also the number of the floor to build next.
     static std::int64_t GetOpenFloorCount();

@@ -120,6 +120,16 @@ void GameUtils::ResetRun() {
     CurrentLocation = LOCATION_TYPE::NONE;
 }
 
+void GameUtils::Forget() {
+    _money = 0;
+    _diamond.Forget();
+    for (ProductSlot& slot : _products) slot.balance.Forget();
+    _lastCostSellProduct.Forget();
+    _lastTimeOnline.Forget();
+    _tutorIsActive.Forget();
+    _rateUSCountShown.Forget();
+}
+
 void GameUtils::ClearProgress() {
     StoreMoney(0);
     Context::DataHelper->SetDouble(STR_PREMIUM_MONEY, 0);

@@ -29,6 +29,7 @@ public:
     static void ClearProgress();
     /// No location is on screen yet, as at the program's start.
     static void ResetRun();
+    static void Forget();
 
     /// Rounded half to even, as it is saved. The fraction lives on in memory until the next load.
     static double GetMoney();

@@ -116,6 +116,10 @@ void TutorialUtils::InitializeTutorialReward() {
     }
 }
 
+void TutorialUtils::ForgetTutorialReward() {
+    for (RewardsTutorial& reward : RewardsTutorials) reward.State = TutorialRewardState::Close;
+}
+
 void TutorialUtils::ResetRun() {
     // In place, since the flows and the views hold the rows themselves.
     const std::vector<std::shared_ptr<FAQ>> fresh = MakeStepTable();

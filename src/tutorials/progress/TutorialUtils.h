@@ -27,6 +27,7 @@ class TutorialUtils {
 public:
     static void InitializeTutor();
     static void InitializeTutorialReward();
+    static void ForgetTutorialReward();
     /// The step table's rows as the program begins with them: nothing shown, and no current step.
     static void ResetRun();
     /// Wipes the step table only. The guided flows and their rewards are not played again.
