@@ -144,6 +144,7 @@ std::span<const PlayerState::Store> PlayerState::Stores() {
 }
 
 void PlayerState::InitializeGame() {
+    ResetRun();
     for (const Store& store : kStores) {
         if (store.initialize) store.initialize();
     }

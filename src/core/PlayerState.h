@@ -10,8 +10,8 @@ class PlayerState {
 public:
     static constexpr std::string_view MONEY_COUNT_PREF = "PlayerState.MONEY";
 
-    /// One row of the list of the stores, which the start-up, the wipe and the tests all walk. A new store is a new
-    /// row, and its columns are where it is decided how each of them treats it.
+    /// One row of the list of the stores, which the start of every game, the wipe and the tests all walk. A new store
+    /// is a new row, and its columns are where it is decided how each of them treats it.
     struct Store {
         /// What it holds, for a reader and for a failing test.
         std::string_view name;
@@ -24,9 +24,10 @@ public:
         void (*clearProgress)() = nullptr;
         /// Why the wipe spares it; empty when it does not.
         std::string_view keptBecause;
-        /// Puts back what memory holds when the program starts and no initialiser puts back: the state of a run.
-        /// The game never calls it, since a run is the whole process; a test, which plays a run in a process that
-        /// other tests share, calls it first. Null when there is no such state.
+        /// Puts back what memory holds of a game's run that no initialiser loads (a counter, a flag, the location
+        /// on screen), as the program's start has it. It runs at the start of every game: the program's, a cloud
+        /// load's and the wipe's, so that a game loaded in a running program begins as in a new one. Null when there
+        /// is no such state.
         void (*resetRun)() = nullptr;
         /// Puts back the rest of what memory holds of it as the program's start has it, before any load: what the
         /// initialiser loads, and what lasts as long as the process. The game has no need of it, since every
@@ -41,7 +42,8 @@ public:
     /// Every store, in the order in which `InitializeGame` loads them.
     static std::span<const Store> Stores();
 
-    /// Loads every store from the save, replacing what memory holds. Runs at start-up and after a cloud load.
+    /// Begins a game on the save as a new program does: puts back the state of the run before, then loads every store,
+    /// replacing what memory holds. Runs at start-up, after a cloud load and after the debug panel's wipe.
     static void InitializeGame();
 
     /// Leaves memory as a new program holds it before the first load: every row's `resetRun` and `forget`.

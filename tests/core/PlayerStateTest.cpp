@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/cloud/SavingHalper.h"
 #include "core/config/GameRemoteConfig.h"
 #include "core/session/SessionUtils.h"
 #include "engine/content/Preferences.h"
@@ -31,6 +32,7 @@
 #include "support/GameTest.h"
 #include "support/Machines.h"
 #include "tutorials/progress/TutorialUtils.h"
+#include "ui/debug/Cheats.h"
 
 namespace ferrowind {
 namespace {
@@ -178,6 +180,28 @@ TEST_F(PlayerStateTest, TheWipeKeepsPacksAndMultipliersAndBringsTheHintsBack) {
     EXPECT_EQ(MultipliersUtils::GetAmountMultiplier(MULTIPLIERS_TYPE::MULTIPLIER_X6), 2);
     EXPECT_EQ(StatisticUtils::GetCostumeChangingCount(), 1);
     EXPECT_EQ(Preferences::GetInt("FINGER_IN_BLACK_MARKET"), 0);
+}
+
+// The debug panel's wipe and a cloud load begin another game in the running program. It is played as if the program had
+// just started on it: nothing of the run before, such as the unseen mining time, is carried over. The offline income
+// and the daily reward are still offered once a process.
+TEST_F(PlayerStateTest, AGameBegunInARunningProgramRunsAsInANewOne) {
+    Context::IsTakePassiveMining = true;
+    const Progress fresh = ReadRun();
+    Context::SavingHalper->SaveGame([](bool) {});
+    const std::pair<std::string_view, std::function<void()>> ways[] = {
+        {"a cloud load", [] { Context::SavingHalper->LoadCloudData([](bool) {}); }},
+        {"the wipe", [] { Cheats::Wipe(true); }},
+    };
+    for (const auto& [way, begin] : ways) {
+        SCOPED_TRACE(way);
+        PlayARun();
+        ASSERT_NE(ReadRun(), fresh);
+        begin();
+        Step();
+        EXPECT_EQ(ReadRun(), fresh);
+        EXPECT_TRUE(Context::IsTakePassiveMining);
+    }
 }
 
 // The test that follows one that played, on a save of its own that no store has loaded yet.
