@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -123,7 +124,7 @@ std::optional<std::string> OtherThanRegularFile(const fs::path& path) {
 bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* reason) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    const fs::path draft = fs::path(path) += ".new";
+    const fs::path draft = DraftOf(path);
     error = WriteDraft(draft, bytes);
     if (!error) fs::rename(draft, path, error);
     if (!error) return true;
@@ -132,6 +133,22 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, std::error_code* 
     fs::remove(draft, ignored);
     if (reason) *reason = error;
     return false;
+}
+
+fs::path DraftOf(const fs::path& path) {
+    return fs::path(path) += ".new";
+}
+
+std::error_code RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    std::error_code error(errno, std::generic_category());
+    if (error != std::errc::invalid_argument) return error;
+    // A file system that cannot be asked not to replace: it is looked at first.
+    if (fs::symlink_status(to, error).type() != fs::file_type::not_found) {
+        return error ? error : std::make_error_code(std::errc::file_exists);
+    }
+    fs::rename(from, to, error);
+    return error;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -27,6 +27,13 @@ std::optional<std::string> OtherThanRegularFile(const std::filesystem::path& pat
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                std::error_code* reason = nullptr);
 
+/// Where `ReplaceFile` writes the new bytes before they take the file's place.
+std::filesystem::path DraftOf(const std::filesystem::path& path);
+
+/// Renames the file, unless something already stands at `to`: that is never replaced, and the error is then
+/// `std::errc::file_exists`.
+std::error_code RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// A new, empty folder that goes, with all that is in it, when this object does.
 class TemporaryFolder {
 public:

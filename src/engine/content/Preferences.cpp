@@ -1,5 +1,7 @@
 #include "engine/content/Preferences.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
@@ -32,13 +34,33 @@ void Set(std::string_view key, json value) {
 
 /// Far more than the few dozen settings of a device take.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
+/// A bad file set aside at every start would take a fresh name each time; past this many the next one stays.
+constexpr int kMostSetAsideCopies = 1000;
 
+/// The name of the `copy`th bad file beside the preferences: `preferences.json.unreadable`, then
+/// `preferences.json.unreadable-2` and on.
+std::filesystem::path SetAsideName(int copy) {
+    auto name = std::filesystem::path(path) += ".unreadable";
+    return copy == 1 ? name : name += fmt::format("-{}", copy);
+}
+
+/// Under a name that nothing holds, so that a copy set aside before is never replaced.
 void SetAside(const char* reason) {
-    const auto aside = std::filesystem::path(path) += ".unreadable";
-    std::error_code ignored;
-    std::filesystem::rename(path, aside, ignored);
-    Log::Warning("The preferences cannot be read from {}: {}. They are kept as {}, and the defaults are used",
-                 path.string(), reason, aside.string());
+    std::filesystem::path aside;
+    std::error_code error;
+    for (int copy = 1; copy <= kMostSetAsideCopies; ++copy) {
+        aside = SetAsideName(copy);
+        error = RenameWithoutReplacing(path, aside);
+        if (error != std::errc::file_exists) break;
+    }
+    if (!error) {
+        return Log::Warning(
+            "The preferences cannot be read from {}: {}. They are kept as {}, and the defaults are used", path.string(),
+            reason, aside.string());
+    }
+    Log::Warning(
+        "The preferences cannot be read from {}: {}. Nor can they be set aside as {}: {}. The defaults are used",
+        path.string(), reason, aside.string(), error.message());
 }
 
 /// Every setting is a number or a text, so an array or an object is nothing that the game wrote.

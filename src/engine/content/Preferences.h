@@ -23,8 +23,8 @@ void DeleteAll();
 /// Writes the file now if anything has changed.
 void Save();
 
-/// For the engine. A file that cannot be understood, or is no regular file of a sane size, is set aside, and the
-/// defaults are used. A setting that holds an array or an object is left out.
+/// For the engine. A file that cannot be understood, or is no regular file of a sane size, is set aside under a name
+/// that nothing holds yet, and the defaults are used. A setting that holds an array or an object is left out.
 void Open(const std::filesystem::path& file);
 
 }  // namespace ferrowind::Preferences

@@ -104,9 +104,14 @@ TEST_F(LoaderTest, PreferencesSurviveARestartAndChooseTheLanguage) {
     EXPECT_EQ(Localization::Language(), "ru");
 }
 
+/// Each under a name of its own: neither a copy set aside before nor whatever else stands beside the file is replaced.
 TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
     const auto file = _dataFolder.Path() / "preferences.json";
-    const auto aside = file.string() + ".unreadable";
+    const auto aside = [&](int copy) {
+        return file.string() + ".unreadable" + (copy > 1 ? fmt::format("-{}", copy) : "");
+    };
+    std::filesystem::create_directory(aside(1));
+    ASSERT_TRUE(ReplaceFile(std::filesystem::path(aside(1)) / "notes", "mine"));
     const std::string deep = "{\"volume\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::string nested = "{\"volume\": " + std::string(3'000, '[') + std::string(3'000, ']') + "}";
     const std::string large = "{\"volume\": 0.3, \"padding\": \"" + std::string(2 << 20, ' ') + "\"}";
@@ -117,6 +122,7 @@ TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
         {nested, "nests more than 16"},
         {large, "larger than"},
     };
+    int copy = 1;
     for (const auto& [text, reason] : kCases) {
         SCOPED_TRACE(text.substr(0, 40));
         ASSERT_TRUE(ReplaceFile(file, text));
@@ -125,9 +131,11 @@ TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_THAT(log, testing::HasSubstr("preferences cannot be read from " + file.string()));
         EXPECT_THAT(log, testing::HasSubstr(reason));
+        EXPECT_THAT(log, testing::HasSubstr("They are kept as " + aside(++copy) + ","));
         EXPECT_FALSE(Preferences::HasKey("volume"));
-        EXPECT_EQ(ReadFile(aside), text);
     }
+    for (int each = 2; each <= copy; ++each) EXPECT_EQ(ReadFile(aside(each)), kCases[each - 2].first);
+    EXPECT_EQ(ReadFile(std::filesystem::path(aside(1)) / "notes"), "mine");
 
     // A named pipe would keep the game from starting until something wrote to it.
     std::filesystem::remove(file);
@@ -135,7 +143,7 @@ TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
     testing::internal::CaptureStderr();
     RestartEngine();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("it is a named pipe"));
-    EXPECT_EQ(std::filesystem::status(aside).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::status(aside(++copy)).type(), std::filesystem::file_type::fifo);
     EXPECT_FALSE(std::filesystem::exists(file));
     Preferences::SetFloat("volume", 0.5f);
     Preferences::Save();
