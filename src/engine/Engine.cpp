@@ -28,7 +28,7 @@ Engine::~Engine() {
     Scene::ShutDown();
     Routines::StopAll();
     Tweens::KillAll();
-    Preferences::Save();
+    if (const auto loss = Preferences::Close()) Application::Fail(*loss);
 }
 
 void Engine::Step(float seconds) {
@@ -61,13 +61,13 @@ void Engine::EndFrame() {
     if (Application::Failure()) return;
     Scene::RunStarts();
     Scene::DestroyCondemned();
-    Preferences::Save();
+    Preferences::SaveWhenDue();
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     Scene::NotifyPause(paused);
-    Preferences::Save();
+    if (paused) Preferences::Flush();
 }
 
 void Engine::SetFocused(bool focused) {

@@ -116,6 +116,67 @@ test_ASmallDiskKeepsTheSaveOrTheQuitSaysWhatWasLost() {
     options="--data-dir disk/data" play 'scene desert' >/dev/null
 }
 
+# run_for SECONDS: the game on data/, ended with SIGTERM after that long; its log in log, and its status as the result.
+run_for() {
+    local game
+    SDL_VIDEODRIVER=offscreen ferrowind --data-dir data 2>log &
+    game=$!
+    sleep "$1"
+    kill -TERM "$game"
+    wait "$game"
+}
+
+# As a killed game leaves the settings, so that the quit has one of them to write: the curtain's mark of a run.
+as_after_a_kill() {
+    sed -i 's/"loading": 0/"loading": 1/' data/preferences.json
+    grep -q '"loading": 1' data/preferences.json || fail "no mark of a run in: $(<data/preferences.json)"
+}
+
+test_SettingsThatTheQuitCannotWriteMakeItAFailure() {
+    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+    as_after_a_kill
+    mkdir -p data/preferences.json.new/notes
+    run_for 2 && fail "the game left with status 0 though a setting was lost"
+    grep -qxF "Cannot write the preferences data/preferences.json: a folder stands at data/preferences.json.new, where \
+the new file is written first. The changes to 1 of the settings are lost." log || fail "it said: $(<log)"
+    [[ -d data/preferences.json.new/notes ]] || fail "the folder in the way was taken: $(ls -l data)"
+
+    rm -r data/preferences.json.new
+    run_for 2 || fail "the game left with status $? once the way was clear: $(<log)"
+    grep -q '"loading": 0' data/preferences.json || fail "the settings were not written: $(<data/preferences.json)"
+}
+
+# A data folder that no program may change any more, during play and then at the start.
+test_ADataFolderMadeReadOnlyLosesNoSettingInSilence() {
+    options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null
+    as_after_a_kill
+    local game status=0
+    SDL_VIDEODRIVER=offscreen ferrowind --data-dir data 2>log &
+    game=$!
+    sleep 2
+    if ! chattr +i data 2>/dev/null; then
+        kill -TERM "$game"
+        skip "cannot make a folder unchangeable here"
+    fi
+    sleep 1
+    kill -TERM "$game"
+    wait "$game" || status=$?
+    chattr -i data
+    ((status != 0)) || fail "the game left with status 0 though a setting was lost"
+    grep -qF "Cannot write the preferences data/preferences.json: Operation not permitted. The changes to 1 of the" log ||
+        fail "it said: $(<log)"
+
+    # A bad file that cannot be set aside is not said to be kept.
+    printf '[1, 2]' >data/preferences.json
+    chattr +i data
+    run_for 2 || true
+    chattr -i data
+    grep -qF "it is not a JSON object. Nor can they be set aside as data/preferences.json.unreadable: Operation not \
+permitted. The defaults are used" log || fail "it said: $(<log)"
+    ! grep -q "kept as" log || fail "it said that they were kept: $(<log)"
+    [[ $(<data/preferences.json) == '[1, 2]' ]] || fail "the bad file was changed"
+}
+
 # A cloud save that finds its disk full is told as failed, naming the file and the reason, and what it wrote of the
 # copy is taken away again, so that the disk has the room that it had.
 test_ACloudSaveOnAFullDiskFailsAndTakesNoRoom() {

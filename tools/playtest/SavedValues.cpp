@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "core/Context.h"
 #include "core/save/TycoonDataHelper.h"
+#include "engine/base/Log.h"
 #include "engine/content/Preferences.h"
 
 namespace ferrowind {
@@ -60,7 +61,7 @@ GivenValues::GivenValues(const std::filesystem::path& dataFolder) : _save(OpenSa
 }
 
 GivenValues::~GivenValues() {
-    Preferences::Save();
+    if (const auto loss = Preferences::Close()) Log::Error("{}", *loss);
 }
 
 void GivenValues::Set(std::string_view kind, const std::string& key, const std::string& value) {

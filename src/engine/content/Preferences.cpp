@@ -2,23 +2,45 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Time.h"
 
 namespace ferrowind::Preferences {
 namespace {
 
 using nlohmann::json;
 
+/// Why a write failed, as a sentence's end; nothing when it did not.
+using Failure = std::optional<std::string>;
+
+struct Write {
+    json values;
+    std::future<Failure> failure;
+};
+
 std::filesystem::path path;
 json values = json::object();
-bool changed = false;
-/// The last write failed, and that was told.
-bool failing = false;
+/// What the file holds, as far as the game knows: what was read from it, or what was last written.
+json kept = json::object();
+/// Since when `values` hold changes that no write has taken; nothing while they hold none.
+std::optional<double> changedSince;
+/// `Save` asked for the changes while a write ran.
+bool saveAsked = false;
+std::optional<Write> running;
+/// Why the last write failed. It is told once, however many writes fail after it.
+Failure lastFailure;
+
+/// Far more than the few dozen settings of a device take.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+/// A bad file set aside at every start would take a fresh name each time; past this many the next one stays.
+constexpr int kMostSetAsideCopies = 1000;
 
 const json& Get(std::string_view key) {
     static const json kMissing;
@@ -26,16 +48,68 @@ const json& Get(std::string_view key) {
     return found == values.end() ? kMissing : *found;
 }
 
+void MarkChanged() {
+    if (!changedSince) changedSince = Time::UnscaledNow();
+}
+
 void Set(std::string_view key, json value) {
     if (Get(key) == value) return;
     values[std::string(key)] = std::move(value);
-    changed = true;
+    MarkChanged();
 }
 
-/// Far more than the few dozen settings of a device take.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
-/// A bad file set aside at every start would take a fresh name each time; past this many the next one stays.
-constexpr int kMostSetAsideCopies = 1000;
+/// On the writer's thread.
+Failure WriteFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code reason;
+    if (ReplaceFile(file, bytes, &reason)) return std::nullopt;
+    const auto draft = DraftOf(file);
+    if (const auto kind = OtherThanRegularFile(draft)) {
+        return fmt::format("{} stands at {}, where the new file is written first", *kind, draft.string());
+    }
+    return reason.message();
+}
+
+void BeginWrite() {
+    std::string bytes = values.dump(2, ' ', false, json::error_handler_t::replace);
+    running.emplace(Write{values, std::async(std::launch::async, WriteFile, path, std::move(bytes))});
+    changedSince.reset();
+    saveAsked = false;
+}
+
+/// Takes in how the write that ran went, once it has ended, or at once when waiting for it. A failed write's changes
+/// wait for the next write, as new ones do. True when it failed where the write before it had not.
+bool TakeOutcome(bool waiting) {
+    using namespace std::chrono_literals;
+    if (!running || (!waiting && running->failure.wait_for(0s) != std::future_status::ready)) return false;
+    Failure failure = running->failure.get();
+    json written = std::move(running->values);
+    running.reset();
+    if (!failure) {
+        kept = std::move(written);
+        lastFailure.reset();
+        return false;
+    }
+    MarkChanged();
+    return !std::exchange(lastFailure, std::move(failure));
+}
+
+/// For what play goes on with: the quit says what it could not write by itself.
+void TakeOutcomeAndTell(bool waiting) {
+    if (TakeOutcome(waiting)) {
+        Log::Error("The preferences cannot be written to {}, and will be tried again: {}", path.string(), *lastFailure);
+    }
+}
+
+/// The settings that the file lacks or holds otherwise than the game does.
+std::size_t CountUnkept() {
+    std::size_t count = 0;
+    for (const auto& [key, value] : values.items()) {
+        const auto found = kept.find(key);
+        count += found == kept.end() || *found != value;
+    }
+    for (const auto& [key, value] : kept.items()) count += !values.contains(key);
+    return count;
+}
 
 /// The name of the `copy`th bad file beside the preferences: `preferences.json.unreadable`, then
 /// `preferences.json.unreadable-2` and on.
@@ -76,6 +150,20 @@ void LeaveOutNested(json& read) {
     }
 }
 
+json Read() {
+    try {
+        const auto text = ReadRegularFile(path, kMaxFileBytes);
+        if (!text) return json::object();
+        json read = ParseShallowJson(*text);
+        if (!read.is_object()) throw std::runtime_error("it is not a JSON object");
+        LeaveOutNested(read);
+        return read;
+    } catch (const std::exception& error) {
+        SetAside(error.what());
+        return json::object();
+    }
+}
+
 }  // namespace
 
 bool HasKey(std::string_view key) {
@@ -111,42 +199,65 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 void DeleteKey(std::string_view key) {
-    changed |= values.erase(key) > 0;
+    if (values.erase(key) > 0) MarkChanged();
 }
 
 void DeleteAll() {
-    changed |= !values.empty();
+    if (values.empty()) return;
     values.clear();
+    MarkChanged();
 }
 
 void Save() {
-    if (!std::exchange(changed, false)) return;
-    std::error_code reason;
-    const bool written = ReplaceFile(path, values.dump(2, ' ', false, json::error_handler_t::replace), &reason);
-    // They are still the ones in memory, and every later write tries them all again, but a failure is told once.
-    changed = !written;
-    if (!written && !std::exchange(failing, true)) {
-        Log::Error("The preferences cannot be written to {}, and will be tried again: {}", path.string(),
-                   reason.message());
+    TakeOutcomeAndTell(false);
+    if (!changedSince) return;
+    if (running) {
+        saveAsked = true;
+    } else {
+        BeginWrite();
     }
-    if (written) failing = false;
+}
+
+void AwaitSaved() {
+    TakeOutcomeAndTell(true);
+    if (!saveAsked) return;
+    BeginWrite();
+    TakeOutcomeAndTell(true);
 }
 
 void Open(const std::filesystem::path& file) {
+    TakeOutcomeAndTell(true);
     path = file;
-    values = json::object();
-    changed = false;
-    failing = false;
-    try {
-        const auto text = ReadRegularFile(path, kMaxFileBytes);
-        if (!text) return;
-        json read = ParseShallowJson(*text);
-        if (!read.is_object()) throw std::runtime_error("it is not a JSON object");
-        LeaveOutNested(read);
-        values = std::move(read);
-    } catch (const std::exception& error) {
-        SetAside(error.what());
+    changedSince.reset();
+    saveAsked = false;
+    lastFailure.reset();
+    values = Read();
+    kept = values;
+}
+
+void SaveWhenDue() {
+    TakeOutcomeAndTell(false);
+    if (running || !changedSince) return;
+    if (saveAsked || Time::UnscaledNow() - *changedSince >= kGatherSeconds) BeginWrite();
+}
+
+void Flush() {
+    TakeOutcomeAndTell(true);
+    if (!changedSince) return;
+    BeginWrite();
+    TakeOutcomeAndTell(true);
+}
+
+std::optional<std::string> Close() {
+    TakeOutcome(true);
+    if (changedSince) {
+        BeginWrite();
+        TakeOutcome(true);
     }
+    const std::size_t unkept = CountUnkept();
+    if (!lastFailure || unkept == 0) return std::nullopt;
+    return fmt::format("Cannot write the preferences {}: {}. The changes to {} of the settings are lost.",
+                       path.string(), *lastFailure, unkept);
 }
 
 }  // namespace ferrowind::Preferences

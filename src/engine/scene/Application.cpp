@@ -26,7 +26,7 @@ void Quit() {
 }
 
 void Fail(std::string message) {
-    if (!failure) failure = std::move(message);
+    failure = failure ? *failure + '\n' + message : std::move(message);
     Quit();
 }
 

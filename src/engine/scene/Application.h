@@ -28,7 +28,8 @@ std::string Version();
 
 /// Asks for an orderly quit after this frame.
 void Quit();
-/// The same, but the program then prints the message and exits with an error.
+/// The same, but the program then prints the message and exits with an error. A later failure adds its message on a
+/// line of its own.
 void Fail(std::string message);
 /// For tools that play on regardless. A failure stands.
 void WithdrawQuit();

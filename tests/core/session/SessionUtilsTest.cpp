@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/bus/Messenger.h"
+#include "engine/content/Preferences.h"
 #include "support/SaveTest.h"
 
 namespace ferrowind {
@@ -59,6 +60,7 @@ TEST_F(SessionUtilsTest, ANewSessionKeepsTheLongestOfTheDay) {
 TEST_F(SessionUtilsTest, InterstitialsAreCountedOnTheDeviceAtOnce) {
     SessionUtils::AppendInterstitialShown();
     SessionUtils::AppendInterstitialShown();
+    Preferences::AwaitSaved();
     EXPECT_THAT(ReadFile(_dataFolder.Path() / "preferences.json").value_or(""),
                 testing::ContainsRegex(R"("SessionUtils.INTERSTITITAL_SHOWN": ?2)"));
     EXPECT_TRUE(Save().GetData().empty());

@@ -147,6 +147,7 @@ TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
     EXPECT_FALSE(std::filesystem::exists(file));
     Preferences::SetFloat("volume", 0.5f);
     Preferences::Save();
+    Preferences::AwaitSaved();
     EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("\"volume\": 0.5"));
 }
 
@@ -160,24 +161,39 @@ TEST_F(LoaderTest, APreferenceThatHoldsAnArrayOrAnObjectIsLeftOut) {
     EXPECT_FALSE(Preferences::HasKey("table"));
     Preferences::SetInt("count", 1);
     Preferences::Save();
+    Preferences::AwaitSaved();
     EXPECT_EQ(ReadFile(file), "{\n  \"count\": 1,\n  \"name\": \"Jo\",\n  \"volume\": 0.3\n}");
 }
 
-/// On a disk with no room (here a limit on the size of a file) the write says the file and the reason, and the changes
-/// are kept for the next one.
-TEST_F(LoaderTest, PreferencesThatCannotBeWrittenAreKeptForTheNextWrite) {
+/// A write that fails says the file and the reason once, and its changes wait for the next write. What the quit
+/// cannot write makes it a failure that says the file, the reason and how much is lost. Here a disk with no room (a
+/// limit on the size of a file) and a folder where the new file is written first.
+TEST_F(LoaderTest, PreferencesThatCannotBeWrittenAreTriedAgainAndTheirLossIsTold) {
     const auto file = _dataFolder.Path() / "preferences.json";
     const ExpectedErrors errors;
     {
         const FileSizeLimit full(0);
         Preferences::SetFloat("volume", 0.4f);
-        Preferences::Save();
+        Preferences::Flush();
+        Preferences::Flush();
     }
     EXPECT_THAT(errors.messages, testing::ElementsAre(testing::AllOf(testing::HasSubstr(file.string()),
                                                                      testing::HasSubstr("File too large"))));
-    Preferences::Save();
     RestartEngine();
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.4f);
+
+    const auto inTheWay = DraftOf(file) / "notes";
+    ASSERT_TRUE(ReplaceFile(inTheWay, "mine"));
+    Preferences::SetFloat("volume", 0.6f);
+    Preferences::SetString("language", "Russian");
+    _engine.reset();
+    EXPECT_THAT(Application::Failure().value_or(""),
+                testing::AllOf(testing::HasSubstr("Cannot write the preferences " + file.string()),
+                               testing::HasSubstr("a folder stands at " + DraftOf(file).string()),
+                               testing::HasSubstr("The changes to 2 of the settings are lost.")));
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.4f);
+    EXPECT_EQ(ReadFile(inTheWay), "mine");
 }
 
 }  // namespace
