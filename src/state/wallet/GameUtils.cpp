@@ -225,10 +225,8 @@ bool GameUtils::CanSpend(PRODUCT_TYPE type, double count) {
 
 bool GameUtils::TrySpend(MONEY_TYPE currency, double price, const Action& deliver) {
     if (currency == MONEY_TYPE::DIAMOND) {
-        const std::optional<std::int64_t> whole = CoveringDiamonds(price);
-        if (!whole) return Spending::Refuse(EnumName(currency), GetBalance(currency), price);
-        const auto take = [price] { DecreaseDiamond(Saturate<std::int64_t>(price)); };
-        return Spending::Pay(EnumName(currency), GetDiamond(), *whole, deliver, take);
+        if (!CanSpend(currency, price)) return Spending::Refuse(EnumName(currency), GetDiamond(), price);
+        return TrySpendDiamonds(Saturate<std::int64_t>(price), deliver);
     }
     const auto take = [currency, price] {
         switch (currency) {

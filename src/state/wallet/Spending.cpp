@@ -5,15 +5,15 @@
 namespace ferrowind::Spending {
 namespace {
 
-template <class Amount>
-bool RefuseIn(std::string_view stock, Amount held, Amount price) {
+template <class Held, class Price>
+bool RefuseIn(std::string_view stock, Held held, Price price) {
     Log::Warning("A spend of {} {} was refused: only {} is held, and nothing was taken", price, stock, held);
     return false;
 }
 
 template <class Amount>
 bool PayIn(std::string_view stock, Amount held, Amount price, const Action& deliver, const Action& take) {
-    if (!Covers(held, price)) return Refuse(stock, held, price);
+    if (!Covers(held, price)) return RefuseIn(stock, held, price);
     if (deliver) deliver();
     take();
     return true;
@@ -33,7 +33,7 @@ bool Refuse(std::string_view stock, double held, double price) {
     return RefuseIn(stock, held, price);
 }
 
-bool Refuse(std::string_view stock, std::int64_t held, std::int64_t price) {
+bool Refuse(std::string_view stock, std::int64_t held, double price) {
     return RefuseIn(stock, held, price);
 }
 

@@ -21,8 +21,9 @@ bool Covers(double held, double price);
 bool Covers(std::int64_t held, std::int64_t price);
 
 /// Logs a purchase that `Covers` refused, and answers false, for a purchase that draws on several balances at once.
+/// The price is logged as it was asked, also where the balance is held in whole numbers.
 bool Refuse(std::string_view stock, double held, double price);
-bool Refuse(std::string_view stock, std::int64_t held, std::int64_t price);
+bool Refuse(std::string_view stock, std::int64_t held, double price);
 
 /// Runs `deliver`, then `take`, when `held` covers `price`, and says whether it did. `deliver` comes first for the
 /// purchases whose listeners are to hear of the goods before the payment; it may be empty. `stock` names what is

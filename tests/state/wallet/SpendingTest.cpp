@@ -144,5 +144,13 @@ TEST_F(SpendingTest, ADiamondPriceIsTakenInWholeDiamonds) {
     EXPECT_EQ(GameUtils::GetDiamond(), 1);
 }
 
+TEST_F(SpendingTest, ARefusedDiamondPriceIsLoggedAsItWasAsked) {
+    GameUtils::AppendDiamond(4, false);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GameUtils::TrySpend(MONEY_TYPE::DIAMOND, 4.7));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("A spend of 4.7 DIAMOND was refused: only 4 is held"));
+}
+
 }  // namespace
 }  // namespace ferrowind
