@@ -39,6 +39,9 @@ public:
     void AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
                          std::string_view defaultValue);
 
+    /// Whether closing folds the log into the file, and then takes the log away.
+    void SetCheckpointOnClose(bool enabled);
+
 private:
     /// Whether the file holds a game's tables; false when it holds none at all. Throws for any other file.
     bool HoldsAGame();
@@ -52,7 +55,6 @@ private:
     /// Whether the log is now folded into the file and empty.
     bool FoldLog();
     void Run(const Command& command);
-    void SetCheckpointOnClose(bool enabled);
 
     SQLite::Database _database;
     std::map<std::string, SQLite::Statement> _prepared;

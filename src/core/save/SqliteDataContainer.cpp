@@ -8,9 +8,10 @@
 namespace ferrowind {
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
-    : _file(std::filesystem::absolute(file)), _folderLock(_file.parent_path()), SqlManager(file) {
+    : _file(std::filesystem::absolute(file)), _folderLock(_file.parent_path()), SqlManager(file), _fileWatch(_file) {
     _loaded = SqlManager.ReadAll();
     SqlManager.PrepareForWriting();
+    _fileWatch.Record();
     _thread = std::jthread([this, interval](std::stop_token stop) { RunWriter(std::move(stop), interval); });
 }
 
@@ -55,13 +56,20 @@ void SqliteDataContainer::OnDestroy() {
 }
 
 void SqliteDataContainer::AddIntColumnIfNeed(RecordType type, const std::string& column) {
-    const std::scoped_lock lock(_executionLock);
-    SqlManager.AddColumnIfNeed(type, column, "INTEGER", "0");
+    AddColumnIfNeed(type, column, "INTEGER", "0");
 }
 
 void SqliteDataContainer::AddStringColumnIfNeed(RecordType type, const std::string& column) {
+    AddColumnIfNeed(type, column, "TEXT", "''");
+}
+
+void SqliteDataContainer::AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
+                                          std::string_view defaultValue) {
     const std::scoped_lock lock(_executionLock);
-    SqlManager.AddColumnIfNeed(type, column, "TEXT", "''");
+    if (!KeepsTheFile())
+        throw std::runtime_error(fmt::format("Cannot change the saved game {}: {}.", _file.string(), _fileLost));
+    SqlManager.AddColumnIfNeed(type, column, columnType, defaultValue);
+    _fileWatch.Record();
 }
 
 PendingChanges SqliteDataContainer::TakeQueue() {
@@ -78,6 +86,7 @@ void SqliteDataContainer::RunWriter(std::stop_token stop, std::chrono::milliseco
 
 void SqliteDataContainer::RunPass() {
     const std::scoped_lock lock(_executionLock);
+    if (!KeepsTheFile()) return;
     const bool alreadyFailing = !_failure.empty();
     WritePending();
     if (!alreadyFailing && !_failure.empty()) {
@@ -97,12 +106,32 @@ void SqliteDataContainer::WritePending() {
     } catch (const std::exception& error) {
         _failure = error.what();
     }
+    _fileWatch.Record();
+}
+
+bool SqliteDataContainer::KeepsTheFile() {
+    if (_fileLost.empty()) {
+        const auto change = _fileWatch.Change();
+        if (!change) return true;
+        _fileLost = *change;
+        // Folding the log into the file, as closing would, or leaving the log beside it would spoil it.
+        SqlManager.SetCheckpointOnClose(false);
+        _fileWatch.RemoveLog();
+        Log::Error("Cannot write the saved game {} any more: {}. What is played from now on is not kept.",
+                   _file.string(), _fileLost);
+        _fileLossToSay = fmt::format("Cannot write the saved game {}: {}. What was played since is not kept.",
+                                     _file.string(), _fileLost);
+    }
+    TakeQueue();
+    _uncommitted.clear();
+    return false;
 }
 
 std::optional<std::string> SqliteDataContainer::Close() {
     _thread.request_stop();
     if (_thread.joinable()) _thread.join();
     const std::scoped_lock lock(_executionLock);
+    if (!KeepsTheFile()) return std::exchange(_fileLossToSay, std::nullopt);
     WritePending();
     if (_uncommitted.empty()) return std::nullopt;
     return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _file.string(),

@@ -99,6 +99,40 @@ std::string BytesOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
+ino_t Inode(const fs::path& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+/// Another game's save, alone in a folder as a backup is kept: each record holds 777, and there is no log beside it.
+fs::path Backup(const fs::path& folder) {
+    const fs::path file = folder / "backup.db";
+    SqliteDataContainer(file).Replace(Generation(777));
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA journal_mode = DELETE;");
+    return file;
+}
+
+/// What a player who brings back a backup, or a program that keeps folders alike, does to the save while the game
+/// runs, and what the game then says of it.
+struct Replacement {
+    const char* name;
+    void (*make)(const fs::path& save, const fs::path& backup);
+    const char* said;
+};
+
+const Replacement kReplacements[] = {
+    {"renamed over", [](const fs::path& save, const fs::path& backup) { fs::rename(backup, save); },
+     "another file was put in its place"},
+    {"copied over",
+     [](const fs::path& save, const fs::path& backup) {
+         const ino_t before = Inode(save);
+         fs::copy_file(backup, save, fs::copy_options::overwrite_existing);
+         ASSERT_EQ(Inode(save), before) << "the copy was not written in place";
+     },
+     "another program wrote over it"},
+    {"deleted", [](const fs::path& save, const fs::path&) { fs::remove(save); }, "it was deleted"},
+};
+
 class SqliteDataContainerTest : public testing::Test {
 protected:
     /// What a second connection sees.
@@ -106,16 +140,19 @@ protected:
     SaveData Reopened() const { return SqliteDataContainer(_file).GetData(); }
     void Execute(const char* sql) const { SQLite::Database(_file.string(), SQLite::OPEN_READWRITE).exec(sql); }
     std::string Query(const char* sql) const { return SQLite::Database(_file.string()).execAndGet(sql).getString(); }
+    /// Whether the write-ahead log or its index is beside the file.
+    bool LogBeside() const { return fs::exists(_file.string() + "-wal") || fs::exists(_file.string() + "-shm"); }
 
     void Overwrite(std::streamoff offset, const std::string& bytes) const {
         std::fstream(_file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << bytes;
     }
 
-    /// Runs `write` in another process and kills that up to 20 ms after its first generation is stored.
-    void KillWhileWriting(std::chrono::milliseconds interval, void (*write)(IDataContainer&, std::int64_t)) {
+    /// Runs `write` in another process, and returns once that has stored its first generation.
+    void WriteInAnotherProcess(std::chrono::milliseconds interval, void (*write)(IDataContainer&, std::int64_t),
+                               pid_t& child) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
+        child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             SqliteDataContainer container(_file, interval);
@@ -128,11 +165,21 @@ protected:
         char nothing;
         EXPECT_EQ(read(ready[0], &nothing, 1), 0);
         close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(_chance() % 20'000));
+    }
+
+    static void Kill(pid_t child) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    /// Kills the other process up to 20 ms after its first generation is stored.
+    void KillWhileWriting(std::chrono::milliseconds interval, void (*write)(IDataContainer&, std::int64_t)) {
+        pid_t child = 0;
+        ASSERT_NO_FATAL_FAILURE(WriteInAnotherProcess(interval, write, child));
+        std::this_thread::sleep_for(std::chrono::microseconds(_chance() % 20'000));
+        Kill(child);
     }
 
     TemporaryFolder _folder;
@@ -443,6 +490,61 @@ TEST_F(SqliteDataContainerTest, AKilledProcessLeavesWholePasses) {
         furthest = std::max(furthest, number);
     }
     EXPECT_GT(furthest, 0);
+}
+
+/// The writer finds out unasked, writes nothing more, takes its log away from the file that is there now and says so,
+/// also at the end, when the quit must fail.
+TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPut) {
+    for (const Replacement& replacement : kReplacements) {
+        SCOPED_TRACE(replacement.name);
+        const fs::path folder = _folder.Path() / replacement.name;
+        _file = folder / "save.db";
+        const fs::path backup = Backup(folder / "backup");
+        const ExpectedErrors errors;
+        std::optional<std::string> put;
+        {
+            SqliteDataContainer container(_file, 5ms);
+            container.Replace(Generation(1));
+            container.OnPause();
+            ASSERT_NO_FATAL_FAILURE(replacement.make(_file, backup));
+            put = ReadFile(_file);
+            for (int tries = 0; tries < 2000 && LogBeside(); ++tries) {
+                container.Save(Long("KEY_0", tries));
+                std::this_thread::sleep_for(5ms);
+            }
+            container.Replace(Generation(2));
+            container.OnPause();
+            EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(_file.string()), HasSubstr(replacement.said))));
+            EXPECT_THAT([&] { container.OnDestroy(); },
+                        testing::ThrowsMessage<std::runtime_error>(
+                            AllOf(HasSubstr(_file.string()), HasSubstr(replacement.said), HasSubstr("not kept"))));
+        }
+        EXPECT_EQ(errors.messages.size(), 1);
+        EXPECT_EQ(ReadFile(_file), put);
+        EXPECT_FALSE(LogBeside());
+        EXPECT_THAT(Reopened(), UnorderedElementsAreArray(put ? Generation(777) : SaveData{}));
+    }
+}
+
+TEST_F(SqliteDataContainerTest, AGameKilledOnceItsSavePutInItsPlaceWasSeenLeavesThatAsItWasPut) {
+    // Nothing to write, so that no pass of the writer is under way as the file is put in its place.
+    const auto idle = [](IDataContainer&, std::int64_t) { std::this_thread::sleep_for(1ms); };
+    const ExpectedErrors errors;
+    for (const Replacement& replacement : kReplacements) {
+        SCOPED_TRACE(replacement.name);
+        const fs::path folder = _folder.Path() / fmt::format("killed {}", replacement.name);
+        _file = folder / "save.db";
+        const fs::path backup = Backup(folder / "backup");
+        pid_t game = 0;
+        ASSERT_NO_FATAL_FAILURE(WriteInAnotherProcess(5ms, idle, game));
+        ASSERT_NO_FATAL_FAILURE(replacement.make(_file, backup));
+        const std::optional<std::string> put = ReadFile(_file);
+        for (int tries = 0; tries < 2000 && LogBeside(); ++tries) std::this_thread::sleep_for(5ms);
+        ASSERT_NO_FATAL_FAILURE(Kill(game));
+        EXPECT_FALSE(LogBeside());
+        EXPECT_EQ(ReadFile(_file), put);
+        EXPECT_THAT(Reopened(), UnorderedElementsAreArray(put ? Generation(777) : SaveData{}));
+    }
 }
 
 TEST_F(SqliteDataContainerTest, ADamagedSaveIsRefusedAndLeftAsItIs) {

@@ -1,0 +1,59 @@
+#include "core/save/SaveFileWatch.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace ferrowind {
+namespace {
+
+std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
+    return std::filesystem::path(file) += suffix;
+}
+
+}  // namespace
+
+SaveFileWatch::SaveFileWatch(std::filesystem::path file) : _file(std::move(file)), _written(StampOf(_file)) {}
+
+void SaveFileWatch::Record() {
+    _written = StampOf(_file);
+    _log = StampOf(Beside(_file, "-wal"));
+    _logIndex = StampOf(Beside(_file, "-shm"));
+}
+
+std::optional<std::string> SaveFileWatch::Change() const {
+    const auto now = StampOf(_file);
+    const int error = errno;
+    if (!now && (error == ENOENT || error == ENOTDIR)) return "it was deleted while the game ran";
+    if (!now || !_written) return std::nullopt;
+    if (!SameFile(*now, *_written)) {
+        return "another file was put in its place while the game ran, and is left as it is";
+    }
+    if (now->size != _written->size || now->modifiedNanoseconds != _written->modifiedNanoseconds) {
+        return "another program wrote over it while the game ran, and it is left as it is";
+    }
+    return std::nullopt;
+}
+
+void SaveFileWatch::RemoveLog() const {
+    for (const auto& [suffix, recorded] : {std::pair{"-wal", _log}, std::pair{"-shm", _logIndex}}) {
+        const std::filesystem::path companion = Beside(_file, suffix);
+        const auto now = StampOf(companion);
+        if (now && recorded && SameFile(*now, *recorded)) unlink(companion.c_str());
+    }
+}
+
+std::optional<SaveFileWatch::Stamp> SaveFileWatch::StampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{status.st_dev, status.st_ino, status.st_size,
+                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
+bool SaveFileWatch::SameFile(const Stamp& one, const Stamp& other) {
+    return one.device == other.device && one.inode == other.inode;
+}
+
+}  // namespace ferrowind
