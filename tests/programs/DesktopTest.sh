@@ -177,6 +177,40 @@ permitted. The defaults are used" log || fail "it said: $(<log)"
     [[ $(<data/preferences.json) == '[1, 2]' ]] || fail "the bad file was changed"
 }
 
+# A backup brought back while the game runs, renamed or copied over the save: within a second the game writes to the
+# file no more and says so, naming it. A quit then fails, saying what was not kept, and neither a quit nor a kill
+# leaves anything beside the file, which the next start opens as it was put there.
+test_ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPut() {
+    options="--data-dir start" play "include $veteran" 'scene desert' >/dev/null
+    local round way signal said game status
+    for round in 'mv TERM' 'mv KILL' 'cp TERM' 'cp KILL'; do
+        read -r way signal <<<"$round"
+        rm -rf data && cp -a start data
+        cp start/save.db backup.db
+        sqlite3 backup.db "PRAGMA journal_mode = DELETE; UPDATE HashedLong SET Value = 777 WHERE PrefName = 'PlayerState.DIAMOND'" >/dev/null
+        cp backup.db put.db
+        SDL_VIDEODRIVER=offscreen ferrowind --data-dir data 2>log &
+        game=$!
+        eventually test -e data/save.db-wal
+        sleep 1
+        "$way" backup.db data/save.db
+        said="another program wrote over it while the game ran, and it is left as it is"
+        [[ $way == cp ]] || said="another file was put in its place while the game ran, and is left as it is"
+        eventually grep -qF "Cannot write the saved game $PWD/data/save.db any more: $said." log
+        kill "-$signal" "$game"
+        status=0
+        wait "$game" || status=$?
+        if [[ $signal == TERM ]]; then
+            ((status == 1)) || fail "$round: the game left with status $status: $(<log)"
+            grep -qxF "Cannot write the saved game $PWD/data/save.db: $said. What was played since is not kept." log ||
+                fail "$round: it said: $(<log)"
+        fi
+        cmp -s data/save.db put.db || fail "$round: the file put there was changed"
+        [[ $(ls data) == $'preferences.json\nsave.db' ]] || fail "$round: the folder holds $(ls data)"
+        options="--data-dir data" play 'scene desert' 'saved PlayerState.DIAMOND = 777' >/dev/null
+    done
+}
+
 # A cloud save that finds its disk full is told as failed, naming the file and the reason, and what it wrote of the
 # copy is taken away again, so that the disk has the room that it had.
 test_ACloudSaveOnAFullDiskFailsAndTakesNoRoom() {
