@@ -28,21 +28,20 @@ std::optional<std::string> SaveFileWatch::Change() const {
     const int error = errno;
     if (!now && (error == ENOENT || error == ENOTDIR)) return "it was deleted while the game ran";
     if (!now || !_written) return std::nullopt;
-    if (!SameFile(*now, *_written)) {
-        return "another file was put in its place while the game ran, and is left as it is";
-    }
-    if (now->size != _written->size || now->modifiedNanoseconds != _written->modifiedNanoseconds) {
-        return "another program wrote over it while the game ran, and it is left as it is";
-    }
+    if (!SameFile(*now, *_written)) return "another file was put in its place while the game ran, and is left as it is";
+    if (!Untouched(*now, *_written)) return "another program wrote over it while the game ran, and it is left as it is";
     return std::nullopt;
 }
 
 void SaveFileWatch::RemoveLog() const {
-    for (const auto& [suffix, recorded] : {std::pair{"-wal", _log}, std::pair{"-shm", _logIndex}}) {
-        const std::filesystem::path companion = Beside(_file, suffix);
-        const auto now = StampOf(companion);
-        if (now && recorded && SameFile(*now, *recorded)) unlink(companion.c_str());
-    }
+    // A log that another program wrote may have come with the file put there, and belongs to it. The index holds
+    // nothing that cannot be made again from the log.
+    const std::filesystem::path log = Beside(_file, "-wal");
+    const auto logNow = StampOf(log);
+    if (logNow && _log && SameFile(*logNow, *_log) && Untouched(*logNow, *_log)) unlink(log.c_str());
+    const std::filesystem::path index = Beside(_file, "-shm");
+    const auto indexNow = StampOf(index);
+    if (indexNow && _logIndex && SameFile(*indexNow, *_logIndex)) unlink(index.c_str());
 }
 
 std::optional<SaveFileWatch::Stamp> SaveFileWatch::StampOf(const std::filesystem::path& file) {
@@ -52,8 +51,12 @@ std::optional<SaveFileWatch::Stamp> SaveFileWatch::StampOf(const std::filesystem
                  status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
 }
 
-bool SaveFileWatch::SameFile(const Stamp& one, const Stamp& other) {
-    return one.device == other.device && one.inode == other.inode;
+bool SaveFileWatch::SameFile(const Stamp& now, const Stamp& recorded) {
+    return now.device == recorded.device && now.inode == recorded.inode;
+}
+
+bool SaveFileWatch::Untouched(const Stamp& now, const Stamp& recorded) {
+    return now.size == recorded.size && now.modifiedNanoseconds == recorded.modifiedNanoseconds;
 }
 
 }  // namespace ferrowind

@@ -24,7 +24,8 @@ public:
     /// Where the path cannot be looked at, for some reason other than that nothing is there, it counts as unchanged.
     std::optional<std::string> Change() const;
 
-    /// Takes the log and its index away from beside the file, where they are still the ones that were recorded.
+    /// Takes the log and its index away from beside the file, where they are still the ones that were recorded and
+    /// the log is as it was recorded.
     void RemoveLog() const;
 
 private:
@@ -36,7 +37,9 @@ private:
     };
 
     static std::optional<Stamp> StampOf(const std::filesystem::path& file);
-    static bool SameFile(const Stamp& one, const Stamp& other);
+    static bool SameFile(const Stamp& now, const Stamp& recorded);
+    /// Of the same file: whether nothing has been written to it since.
+    static bool Untouched(const Stamp& now, const Stamp& recorded);
 
     std::filesystem::path _file;
     std::optional<Stamp> _written;

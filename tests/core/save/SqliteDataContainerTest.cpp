@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -112,12 +113,21 @@ fs::path Backup(const fs::path& folder) {
     return file;
 }
 
+/// Makes the backup one that a game left when it was killed: its last change, KEY_0 to 778, is in its log alone.
+void KeepALastChangeInTheLog(const fs::path& backup) {
+    SQLite::Database database(backup.string(), SQLite::OPEN_READWRITE);
+    database.exec("PRAGMA journal_mode = WAL;");
+    sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.exec("UPDATE HashedLong SET Value = 778 WHERE PrefName = 'KEY_0'");
+}
+
 /// What a player who brings back a backup, or a program that keeps folders alike, does to the save while the game
 /// runs, and what the game then says of it.
 struct Replacement {
     const char* name;
     void (*make)(const fs::path& save, const fs::path& backup);
     const char* said;
+    bool bringsItsLog = false;
 };
 
 const Replacement kReplacements[] = {
@@ -130,6 +140,14 @@ const Replacement kReplacements[] = {
          ASSERT_EQ(Inode(save), before) << "the copy was not written in place";
      },
      "another program wrote over it"},
+    {"copied over with its log",
+     [](const fs::path& save, const fs::path& backup) {
+         KeepALastChangeInTheLog(backup);
+         for (const char* suffix : {"-wal", ""}) {
+             fs::copy_file(backup.string() + suffix, save.string() + suffix, fs::copy_options::overwrite_existing);
+         }
+     },
+     "another program wrote over it", true},
     {"deleted", [](const fs::path& save, const fs::path&) { fs::remove(save); }, "it was deleted"},
 };
 
@@ -140,8 +158,30 @@ protected:
     SaveData Reopened() const { return SqliteDataContainer(_file).GetData(); }
     void Execute(const char* sql) const { SQLite::Database(_file.string(), SQLite::OPEN_READWRITE).exec(sql); }
     std::string Query(const char* sql) const { return SQLite::Database(_file.string()).execAndGet(sql).getString(); }
-    /// Whether the write-ahead log or its index is beside the file.
-    bool LogBeside() const { return fs::exists(_file.string() + "-wal") || fs::exists(_file.string() + "-shm"); }
+    /// What a replacement put where the save is kept.
+    struct Put {
+        std::optional<std::string> file;
+        std::optional<std::string> log;
+    };
+
+    Put PutInPlace(const Replacement& replacement) const {
+        const fs::path backup = Backup(_file.parent_path() / "backup");
+        replacement.make(_file, backup);
+        return {ReadFile(_file), replacement.bringsItsLog ? ReadFile(_file.string() + "-wal") : std::nullopt};
+    }
+
+    /// Whether the index of the write-ahead log is beside the file. The game takes it away after the log.
+    bool LogIndexBeside() const { return fs::exists(_file.string() + "-shm"); }
+
+    /// The folder holds what was put there and nothing else, and that is what opens.
+    void ExpectLeftAsPut(const Put& put) const {
+        EXPECT_EQ(ReadFile(_file), put.file);
+        EXPECT_EQ(ReadFile(_file.string() + "-wal"), put.log);
+        EXPECT_FALSE(LogIndexBeside());
+        SaveData expected = put.file ? Generation(777) : SaveData{};
+        if (put.log) expected.front() = Long("KEY_0", 778);
+        EXPECT_THAT(Reopened(), UnorderedElementsAreArray(expected));
+    }
 
     void Overwrite(std::streamoff offset, const std::string& bytes) const {
         std::fstream(_file, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << bytes;
@@ -497,18 +537,15 @@ TEST_F(SqliteDataContainerTest, AKilledProcessLeavesWholePasses) {
 TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPut) {
     for (const Replacement& replacement : kReplacements) {
         SCOPED_TRACE(replacement.name);
-        const fs::path folder = _folder.Path() / replacement.name;
-        _file = folder / "save.db";
-        const fs::path backup = Backup(folder / "backup");
+        _file = _folder.Path() / replacement.name / "save.db";
         const ExpectedErrors errors;
-        std::optional<std::string> put;
+        Put put;
         {
             SqliteDataContainer container(_file, 5ms);
             container.Replace(Generation(1));
             container.OnPause();
-            ASSERT_NO_FATAL_FAILURE(replacement.make(_file, backup));
-            put = ReadFile(_file);
-            for (int tries = 0; tries < 2000 && LogBeside(); ++tries) {
+            ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
+            for (int tries = 0; tries < 2000 && LogIndexBeside(); ++tries) {
                 container.Save(Long("KEY_0", tries));
                 std::this_thread::sleep_for(5ms);
             }
@@ -520,9 +557,7 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasP
                             AllOf(HasSubstr(_file.string()), HasSubstr(replacement.said), HasSubstr("not kept"))));
         }
         EXPECT_EQ(errors.messages.size(), 1);
-        EXPECT_EQ(ReadFile(_file), put);
-        EXPECT_FALSE(LogBeside());
-        EXPECT_THAT(Reopened(), UnorderedElementsAreArray(put ? Generation(777) : SaveData{}));
+        ExpectLeftAsPut(put);
     }
 }
 
@@ -532,18 +567,14 @@ TEST_F(SqliteDataContainerTest, AGameKilledOnceItsSavePutInItsPlaceWasSeenLeaves
     const ExpectedErrors errors;
     for (const Replacement& replacement : kReplacements) {
         SCOPED_TRACE(replacement.name);
-        const fs::path folder = _folder.Path() / fmt::format("killed {}", replacement.name);
-        _file = folder / "save.db";
-        const fs::path backup = Backup(folder / "backup");
+        _file = _folder.Path() / fmt::format("killed {}", replacement.name) / "save.db";
         pid_t game = 0;
         ASSERT_NO_FATAL_FAILURE(WriteInAnotherProcess(5ms, idle, game));
-        ASSERT_NO_FATAL_FAILURE(replacement.make(_file, backup));
-        const std::optional<std::string> put = ReadFile(_file);
-        for (int tries = 0; tries < 2000 && LogBeside(); ++tries) std::this_thread::sleep_for(5ms);
+        Put put;
+        ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
+        for (int tries = 0; tries < 2000 && LogIndexBeside(); ++tries) std::this_thread::sleep_for(5ms);
         ASSERT_NO_FATAL_FAILURE(Kill(game));
-        EXPECT_FALSE(LogBeside());
-        EXPECT_EQ(ReadFile(_file), put);
-        EXPECT_THAT(Reopened(), UnorderedElementsAreArray(put ? Generation(777) : SaveData{}));
+        ExpectLeftAsPut(put);
     }
 }
 
