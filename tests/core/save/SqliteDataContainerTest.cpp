@@ -364,9 +364,11 @@ TEST_F(SqliteDataContainerTest, WhileTheSaveCannotBeWrittenOnlyTheLatestChangeOf
         {"range deletes among the changes",
          [&](IDataContainer& container) {
              playWhileFailing(container);
-             // Names below "KEY_2" go, then those above "KEY_8" that hold 50, each sparing what is saved after it.
+             // Names below "KEY_2" go, then those above "KEY_8" that hold 50, each sparing what is saved after it,
+             // also where that waits for a later pass.
              container.Save(Long("KEY_1", 60));
              container.DeleteAll(Long("KEY_2"), false, {});
+             container.OnPause();
              container.Save(Long("KEY_10", 61));
              container.Save(Long("KEY_85", 7));
              container.DeleteAll(Long("KEY_8"), true, std::vector<IDataContainer::Condition>{{"Value", kPasses}});
