@@ -210,6 +210,28 @@ TEST_F(SavingHalperTest, AGameThatALoadWouldNotBringBackIsNotSavedOverTheCopyTha
     }
 }
 
+/// The largest copy that a load takes is written, and loads; one a byte larger is refused like any that a load refuses.
+TEST_F(SavingHalperTest, ACopyOfTheLargestSizeALoadTakesIsSavedAndOneByteMoreIsNot) {
+    Save().SetString("padding", "");
+    Context::SavingHalper->SaveGame(Report());
+    const std::size_t room = CloudStorage::kMaxValueBytes - std::filesystem::file_size(_copy);
+    Save().SetString("padding", std::string(room, 'x'));
+    Context::SavingHalper->SaveGame(Report());
+    ASSERT_EQ(std::filesystem::file_size(_copy), CloudStorage::kMaxValueBytes);
+    const auto largest = ReadFile(_copy);
+
+    Save().SetString("padding", std::string(room + 1, 'x'));
+    testing::internal::CaptureStderr();
+    Context::SavingHalper->SaveGame(Report());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("larger than the 4194304 bytes"));
+    EXPECT_TRUE(ReadFile(_copy) == largest);
+
+    Context::SavingHalper->LoadCloudData(Report());
+    RunFor(1);
+    EXPECT_THAT(_reports, ElementsAre(true, true, false, true));
+    EXPECT_EQ(Save().GetString("padding").size(), room);
+}
+
 TEST_F(SavingHalperTest, TheSaveTimeIsLocalAndADashWhenThereIsNone) {
     for (const Ticks none : {Ticks{0}, Ticks{-1}, DateTime::kMaxTicks + 1}) {
         GameStateUtils::SetSaveTime(none);
