@@ -120,6 +120,8 @@ test_ACloudCopyWithOddValuesIsBorneOrRefused() {
         fail "the copy was not changed"
     options="--data-dir data" play 'scene desert' 'tap #settings' 'tap SettingsDialog._loadButton' 'scene restoring' \
         "${look_around[@]}" >/dev/null 2>log || fail "$(<log)"
+    grep -q 'The saved double PlayerState.MONEY holds nan, which is no finite number, and is read as 0' log ||
+        fail "the log does not name the value that is no number: $(<log)"
 }
 
 # A copy of the late game made hollow, doubled or too large, or a pipe in its place: the load is refused at once, with

@@ -1,12 +1,9 @@
 #include "core/cloud/SavingHalper.h"
 
-#include <cmath>
-
 #include "core/Context.h"
 #include "core/PlayerState.h"
 #include "core/cloud/CloudPayload.h"
 #include "core/save/DataHelper.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace ferrowind {
@@ -16,17 +13,6 @@ const ComponentTypes<SavingHalper> kTypes;
 
 constexpr char DATA_KEY[] = "data";
 constexpr char kWaitingScene[] = "restoring";
-
-/// The save store keeps no NaN: one would come back from the disk as 0. A copy's NaN is taken as that 0 at once, so
-/// that none reaches the game's numbers.
-void LeaveOutNaN(SaveData& data) {
-    const auto isNaN = [](const SavedRecord& record) {
-        const double* number = std::get_if<double>(&record.Value);
-        return number && std::isnan(*number);
-    };
-    if (const auto count = std::erase_if(data, isNaN))
-        Log::Warning("The cloud copy holds {} values that are not numbers; they are left out", count);
-}
 
 }  // namespace
 
@@ -60,7 +46,6 @@ void SavingHalper::FinishLoad(const OperationLoadDataCompletedHandler& completed
     const std::string payload = _cloud->GetString(DATA_KEY);
     auto data = payload.empty() ? std::nullopt : CloudPayload::Decode(payload, _cloud->Where(DATA_KEY));
     if (!data) return completedHandler(false);
-    LeaveOutNaN(*data);
 
     // The old scene holds records of the old game and writes as it goes down, so it has to be gone first.
     _inAction = true;
