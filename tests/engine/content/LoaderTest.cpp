@@ -104,6 +104,17 @@ TEST_F(LoaderTest, PreferencesSurviveARestartAndChooseTheLanguage) {
     EXPECT_EQ(Localization::Language(), "ru");
 }
 
+/// A change waits to be gathered with others, but a pause writes it before it returns: a game that is minimised and
+/// then ended by the system keeps it.
+TEST_F(LoaderTest, APauseWritesTheGatheredPreferencesBeforeItReturns) {
+    const auto file = _dataFolder.Path() / "preferences.json";
+    Preferences::SetFloat("volume", 0.5f);
+    Step();
+    EXPECT_THAT(ReadFile(file).value_or(""), testing::Not(testing::HasSubstr("\"volume\"")));
+    _engine->SetPaused(true);
+    EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("\"volume\": 0.5"));
+}
+
 /// Each under a name of its own: neither a copy set aside before nor whatever else stands beside the file is replaced.
 TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
     const auto file = _dataFolder.Path() / "preferences.json";
