@@ -58,7 +58,7 @@ void Set(std::string_view key, json value) {
     MarkChanged();
 }
 
-/// On the writer's thread.
+/// On a thread of its own, as a rule.
 Failure WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::error_code reason;
     if (ReplaceFile(file, bytes, &reason)) return std::nullopt;
@@ -69,18 +69,23 @@ Failure WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     return reason.message();
 }
 
+/// When the system cannot start a thread now, the write waits to be run where its outcome is taken in: at the next
+/// frame's end, or at once when that waits.
 void BeginWrite() {
-    std::string bytes = values.dump(2, ' ', false, json::error_handler_t::replace);
-    running.emplace(Write{values, std::async(std::launch::async, WriteFile, path, std::move(bytes))});
+    const std::string bytes = values.dump(2, ' ', false, json::error_handler_t::replace);
+    constexpr auto kPolicy = std::launch::async | std::launch::deferred;
+    // Not moved: the thread that is refused would take the bytes with it, and leave the deferred write none.
+    running.emplace(Write{values, std::async(kPolicy, WriteFile, path, bytes)});
     changedSince.reset();
     saveAsked = false;
 }
 
-/// Takes in how the write that ran went, once it has ended, or at once when waiting for it. A failed write's changes
-/// wait for the next write, as new ones do. True when it failed where the write before it had not.
+/// Takes in how the write that ran went, once it has ended (or runs it here, when it had no thread), or at once when
+/// waiting for it. A failed write's changes wait for the next write, as new ones do. True when it failed where the
+/// write before it had not.
 bool TakeOutcome(bool waiting) {
     using namespace std::chrono_literals;
-    if (!running || (!waiting && running->failure.wait_for(0s) != std::future_status::ready)) return false;
+    if (!running || (!waiting && running->failure.wait_for(0s) == std::future_status::timeout)) return false;
     Failure failure = running->failure.get();
     json written = std::move(running->values);
     running.reset();

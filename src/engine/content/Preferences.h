@@ -9,7 +9,8 @@
 /// holds another kind of value, reads as the fallback.
 ///
 /// Changes are gathered and written `kGatherSeconds` after the first of them, and at once when asked, at a pause and at
-/// the quit. The disk's work runs on a thread of its own, one write at a time, so that no frame waits for the disk.
+/// the quit. The disk's work runs on a thread of its own, one write at a time, so that no frame waits for the disk;
+/// only when the system can start no thread does a write run between two frames.
 namespace ferrowind::Preferences {
 
 /// A drag of a slider takes a second or two, so that one drag makes one write or two; and a crash loses no more than
