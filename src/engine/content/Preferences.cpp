@@ -39,7 +39,7 @@ Failure lastFailure;
 
 /// Far more than the few dozen settings of a device take.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
-/// A bad file set aside at every start would take a fresh name each time; past this many the next one stays.
+/// A bad file set aside at every start would take a fresh name each time; past this many the next one is written over.
 constexpr int kMostSetAsideCopies = 1000;
 
 const json& Get(std::string_view key) {
@@ -136,6 +136,12 @@ void SetAside(const char* reason) {
         return Log::Warning(
             "The preferences cannot be read from {}: {}. They are kept as {}, and the defaults are used", path.string(),
             reason, aside.string());
+    }
+    if (error == std::errc::file_exists) {
+        return Log::Warning(
+            "The preferences cannot be read from {}: {}. They are not set aside, since every name from {} to {} is "
+            "taken: the defaults are used, and take their place in the file",
+            path.string(), reason, SetAsideName(1).string(), aside.string());
     }
     Log::Warning(
         "The preferences cannot be read from {}: {}. Nor can they be set aside as {}: {}. The defaults are used",

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "engine/content/Content.h"
 #include "engine/content/Localization.h"
 #include "engine/content/Preferences.h"
@@ -160,6 +162,16 @@ TEST_F(LoaderTest, UnreadablePreferencesAreSetAside) {
     Preferences::Save();
     Preferences::AwaitSaved();
     EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("\"volume\": 0.5"));
+
+    // With every name taken the bad file stays where it is only until the next write, and the log says so.
+    for (int each = copy + 1; each <= 1000; ++each) std::ofstream(aside(each)) << "taken";
+    ASSERT_TRUE(ReplaceFile(file, "[1]"));
+    testing::internal::CaptureStderr();
+    RestartEngine();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("They are not set aside, since every name from " + aside(1) + " to " + aside(1000) +
+                                   " is taken: the defaults are used, and take their place in the file"));
+    EXPECT_EQ(ReadFile(aside(1000)), "taken");
 }
 
 TEST_F(LoaderTest, APreferenceThatHoldsAnArrayOrAnObjectIsLeftOut) {
