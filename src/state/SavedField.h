@@ -47,9 +47,6 @@ public:
 
     void Reset() { Set(_start); }
 
-    /// Memory as the program's start holds it, before any load; the save stays as it is.
-    void Forget() { _value = _start; }
-
     /// Changes the save and leaves memory as it is.
     void Write(T value) const {
         if constexpr (std::floating_point<T>) {
@@ -111,10 +108,6 @@ public:
 
     void Reset() {
         for (auto& [enumerator, value] : _values) value.Reset();
-    }
-
-    void Forget() {
-        for (auto& [enumerator, value] : _values) value.Forget();
     }
 
 private:

@@ -12,8 +12,13 @@ constexpr std::string_view LAST_CHECK_KEY = "PASSIVE_INCOME_LAST_CHECK";
 
 constexpr float kMaxPaidSeconds = 3 * 60 * 60;
 
-float _timeOutSeconds = 0;
-float _timeAllSeconds = 0;
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    float timeOutSeconds = 0;
+    float timeAllSeconds = 0;
+};
+
+Memory _memory;
 
 void RestartTimeBase() {
     Context::DataHelper->SetDouble(LAST_CHECK_KEY, static_cast<double>(Clock::UtcNow()));
@@ -22,8 +27,8 @@ void RestartTimeBase() {
 }  // namespace
 
 void PassiveIncomeUtils::Initialize() {
-    _timeAllSeconds = CalculateTimeOutSeconds();
-    _timeOutSeconds = std::min(_timeAllSeconds, kMaxPaidSeconds);
+    _memory.timeAllSeconds = CalculateTimeOutSeconds();
+    _memory.timeOutSeconds = std::min(_memory.timeAllSeconds, kMaxPaidSeconds);
     if (Context::DataHelper->GetDouble(LAST_CHECK_KEY) == 0) RestartTimeBase();
 }
 
@@ -32,8 +37,7 @@ void PassiveIncomeUtils::ClearProgress() {
 }
 
 void PassiveIncomeUtils::Forget() {
-    _timeOutSeconds = 0;
-    _timeAllSeconds = 0;
+    _memory = {};
 }
 
 float PassiveIncomeUtils::CalculateTimeOutSeconds() {
@@ -43,19 +47,19 @@ float PassiveIncomeUtils::CalculateTimeOutSeconds() {
 }
 
 float PassiveIncomeUtils::GetTimeOutSeconds() {
-    return _timeOutSeconds;
+    return _memory.timeOutSeconds;
 }
 
 float PassiveIncomeUtils::GetAllTimeOutSeconds() {
-    return _timeAllSeconds;
+    return _memory.timeAllSeconds;
 }
 
 double PassiveIncomeUtils::GetPruductCount() {
-    return std::floor(GameBalance::GetProductPassiveIncomePerSeconds() * _timeOutSeconds);
+    return std::floor(GameBalance::GetProductPassiveIncomePerSeconds() * _memory.timeOutSeconds);
 }
 
 void PassiveIncomeUtils::SetTimeOutSecondsZero() {
-    _timeOutSeconds = 1;
+    _memory.timeOutSeconds = 1;
     RestartTimeBase();
 }
 

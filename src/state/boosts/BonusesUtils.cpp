@@ -15,9 +15,14 @@ constexpr std::string_view STR_START_MINING_ITERATIONS_DIAMOND_MACHINE = "START_
 constexpr BONUSES kBonuses[] = {BONUSES::EXTRA_MACHINE_IN_CONTROLLER, BONUSES::EXTRA_MACHINE_IN_SCENE,
                                 BONUSES::ENEGY_MACHINE, BONUSES::DIAMOND_MACHINE, BONUSES::MONEY_BONUS};
 
-SavedLongs<BONUSES> _startActiveBonus(STR_START_ACTIVATE_BONUS, kBonuses);
-SavedLong _countBonusesDiamond(STR_COUNT_BONUSES_DIAMOND);
-SavedDouble _countBonusesMoney(STR_COUNT_BONUSES_MONEY);
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    SavedLongs<BONUSES> startActiveBonus{STR_START_ACTIVATE_BONUS, kBonuses};
+    SavedLong countBonusesDiamond{STR_COUNT_BONUSES_DIAMOND};
+    SavedDouble countBonusesMoney{STR_COUNT_BONUSES_MONEY};
+};
+
+Memory _memory;
 
 Ticks SecondsAgo(std::int64_t seconds) {
     return Clock::UtcNow() - seconds * kTicksPerSecond;
@@ -34,9 +39,9 @@ void BonusesUtils::Initialize() {
 }
 
 void BonusesUtils::InitializeFromDB() {
-    _countBonusesDiamond.Load();
-    _countBonusesMoney.Load();
-    _startActiveBonus.Load();
+    _memory.countBonusesDiamond.Load();
+    _memory.countBonusesMoney.Load();
+    _memory.startActiveBonus.Load();
     for (const BONUSES bonus : kBonuses) {
         if (ViewTime(bonus) == 0) SetCoolDownViewTimer(bonus, SecondsAgo(GameBalance::GetCoolDownViewBonusTime(bonus)));
         if (GetBonusTicks(bonus) == 0) ResetBonusTime(bonus);
@@ -44,24 +49,22 @@ void BonusesUtils::InitializeFromDB() {
 }
 
 void BonusesUtils::ClearProgress() {
-    _countBonusesDiamond.Reset();
-    _countBonusesMoney.Reset();
-    _startActiveBonus.Reset();
+    _memory.countBonusesDiamond.Reset();
+    _memory.countBonusesMoney.Reset();
+    _memory.startActiveBonus.Reset();
 }
 
 void BonusesUtils::Forget() {
-    _countBonusesDiamond.Forget();
-    _countBonusesMoney.Forget();
-    _startActiveBonus.Forget();
+    _memory = {};
 }
 
 void BonusesUtils::SetStartBonusTime(BONUSES bonus) {
-    _startActiveBonus.Set(bonus, Clock::UtcNow());
+    _memory.startActiveBonus.Set(bonus, Clock::UtcNow());
 }
 
 void BonusesUtils::ResetBonusTime(BONUSES bonus) {
-    _startActiveBonus.Set(bonus,
-                          SecondsAgo(GameBalance::GetCoolDownBonusTime(bonus) + GameBalance::GetBonusTime(bonus)));
+    _memory.startActiveBonus.Set(
+        bonus, SecondsAgo(GameBalance::GetCoolDownBonusTime(bonus) + GameBalance::GetBonusTime(bonus)));
 }
 
 void BonusesUtils::CheckBonusTime() {
@@ -87,7 +90,7 @@ std::int64_t BonusesUtils::GetMoneyBonusSecondsLeft() {
 }
 
 Ticks BonusesUtils::GetBonusTicks(BONUSES bonus) {
-    return _startActiveBonus.Get(bonus);
+    return _memory.startActiveBonus.Get(bonus);
 }
 
 void BonusesUtils::SetCoolDownViewTimer(BONUSES bonus, Ticks utc) {
@@ -99,23 +102,23 @@ bool BonusesUtils::GetCoolDownViewTimer(BONUSES bonus) {
 }
 
 std::int64_t BonusesUtils::GetBonusesDiamond() {
-    return _countBonusesDiamond.Get();
+    return _memory.countBonusesDiamond.Get();
 }
 
 void BonusesUtils::SetBonusesDiamond(std::int64_t count) {
-    _countBonusesDiamond.Add(count);
+    _memory.countBonusesDiamond.Add(count);
 }
 
 void BonusesUtils::RemoveBonusesDiamond() {
-    _countBonusesDiamond.Reset();
+    _memory.countBonusesDiamond.Reset();
 }
 
 double BonusesUtils::GetBonusesMoney() {
-    return _countBonusesMoney.Get();
+    return _memory.countBonusesMoney.Get();
 }
 
 void BonusesUtils::SetBonusesMoney(double money) {
-    _countBonusesMoney.Set(money);
+    _memory.countBonusesMoney.Set(money);
 }
 
 Ticks BonusesUtils::GetStartMiningIterationsDiamondMachine() {

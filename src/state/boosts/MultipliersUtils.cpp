@@ -17,9 +17,14 @@ using enum MULTIPLIERS_TYPE;
 constexpr MULTIPLIERS_TYPE kMultipliers[] = {MULTIPLIER_X2, MULTIPLIER_X4, MULTIPLIER_X6, MULTIPLIER_X10};
 constexpr std::int64_t kFirstX2Seconds = 120;
 
-SavedLong _firstActivateX2Mining(STR_FIRST_ACTIVATE_X2_SECONDS_LEFT);
-SavedLongs<MULTIPLIERS_TYPE> _amountMultiplier(STR_AMOUNT_MULTIPLIER, kMultipliers);
-SavedLongs<MULTIPLIERS_TYPE> _timeActivateMultiplier(STR_START_ACTIVATE_MULTIPLIER, kMultipliers);
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    SavedLong firstActivateX2Mining{STR_FIRST_ACTIVATE_X2_SECONDS_LEFT};
+    SavedLongs<MULTIPLIERS_TYPE> amountMultiplier{STR_AMOUNT_MULTIPLIER, kMultipliers};
+    SavedLongs<MULTIPLIERS_TYPE> timeActivateMultiplier{STR_START_ACTIVATE_MULTIPLIER, kMultipliers};
+};
+
+Memory _memory;
 
 double BaseSeconds(MULTIPLIERS_TYPE type) {
     switch (type) {
@@ -33,23 +38,21 @@ double BaseSeconds(MULTIPLIERS_TYPE type) {
 }  // namespace
 
 void MultipliersUtils::Initialize() {
-    _firstActivateX2Mining.Load();
-    _amountMultiplier.Load();
-    _timeActivateMultiplier.Load();
+    _memory.firstActivateX2Mining.Load();
+    _memory.amountMultiplier.Load();
+    _memory.timeActivateMultiplier.Load();
 }
 
 void MultipliersUtils::Forget() {
-    _firstActivateX2Mining.Forget();
-    _amountMultiplier.Forget();
-    _timeActivateMultiplier.Forget();
+    _memory = {};
 }
 
 bool MultipliersUtils::GetFirstActivateX2Mining() {
-    return _firstActivateX2Mining.Get() != 0;
+    return _memory.firstActivateX2Mining.Get() != 0;
 }
 
 void MultipliersUtils::SetFirstActivateX2Mining() {
-    _firstActivateX2Mining.Set(1);
+    _memory.firstActivateX2Mining.Set(1);
 }
 
 std::int64_t MultipliersUtils::GetTimeWorkMultiplier(MULTIPLIERS_TYPE type) {
@@ -72,7 +75,7 @@ MULTIPLIERS_TYPE MultipliersUtils::IsActiveMultiplierType() {
 }
 
 std::int64_t MultipliersUtils::GetAmountMultiplier(MULTIPLIERS_TYPE type) {
-    return _amountMultiplier.Get(type);
+    return _memory.amountMultiplier.Get(type);
 }
 
 bool MultipliersUtils::IsAmountMultipliersGreaterZero(MULTIPLIERS_TYPE type) {
@@ -80,15 +83,15 @@ bool MultipliersUtils::IsAmountMultipliersGreaterZero(MULTIPLIERS_TYPE type) {
 }
 
 void MultipliersUtils::SetAmountMultiplier(MULTIPLIERS_TYPE type, std::int64_t delta) {
-    _amountMultiplier.Set(type, SaturatingAdd(GetAmountMultiplier(type), delta));
+    _memory.amountMultiplier.Set(type, SaturatingAdd(GetAmountMultiplier(type), delta));
 }
 
 Ticks MultipliersUtils::GetTimeStartMultiplier(MULTIPLIERS_TYPE type) {
-    return _timeActivateMultiplier.Get(type);
+    return _memory.timeActivateMultiplier.Get(type);
 }
 
 void MultipliersUtils::SetTimeActivateMultiplier(MULTIPLIERS_TYPE type, Ticks utc) {
-    _timeActivateMultiplier.Set(type, utc);
+    _memory.timeActivateMultiplier.Set(type, utc);
 }
 
 bool MultipliersUtils::IsNullTimeStart(MULTIPLIERS_TYPE type) {

@@ -67,7 +67,6 @@ public:
         }
     }
     void ResetState() { _costumeState.Reset(); }
-    void ForgetState() { _costumeState.Forget(); }
     void ForgetParts() { _costumeParts.clear(); }
     /// Changes the save alone.
     void WriteState(COSTUME_STATE state) const { _costumeState.Write(state); }
@@ -78,34 +77,39 @@ private:
     std::vector<COSTUME_PART> _costumeParts;
 };
 
-Character _character;
-std::string _namePlayer(kDefaultName);
-SavedField<int> _experienceAccumulated(STR_CHARACTER_ACCUMULATED_EXPERIENCE);
-SavedField _currentCostumeType(STR_CURRENT_COSTUME, COSTUME_TYPE::BLUE);
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    Character character;
+    std::string namePlayer{kDefaultName};
+    SavedField<int> experienceAccumulated{STR_CHARACTER_ACCUMULATED_EXPERIENCE};
+    SavedField<COSTUME_TYPE> currentCostumeType{STR_CURRENT_COSTUME, COSTUME_TYPE::BLUE};
 
-Costume _costumes[] = {
-    {COSTUME_TYPE::NONE, COSTUME_STATE::OPEN},     {COSTUME_TYPE::BLUE, COSTUME_STATE::OPEN},
-    {COSTUME_TYPE::YELLOW, COSTUME_STATE::CLOSED}, {COSTUME_TYPE::GREEN, COSTUME_STATE::CLOSED},
-    {COSTUME_TYPE::WHITE, COSTUME_STATE::CLOSED},  {COSTUME_TYPE::GOLD, COSTUME_STATE::CLOSED},
+    Costume costumes[6] = {
+        {COSTUME_TYPE::NONE, COSTUME_STATE::OPEN},     {COSTUME_TYPE::BLUE, COSTUME_STATE::OPEN},
+        {COSTUME_TYPE::YELLOW, COSTUME_STATE::CLOSED}, {COSTUME_TYPE::GREEN, COSTUME_STATE::CLOSED},
+        {COSTUME_TYPE::WHITE, COSTUME_STATE::CLOSED},  {COSTUME_TYPE::GOLD, COSTUME_STATE::CLOSED},
+    };
 };
 
+Memory _memory;
+
 Costume* FindCostume(COSTUME_TYPE type) {
-    return FindRow(_costumes, &Costume::GetCostumeType, type);
+    return FindRow(_memory.costumes, &Costume::GetCostumeType, type);
 }
 
 void LoadStateFromDB() {
-    _character.level.Load();
-    _character.experience.Load();
-    _character.isVip = PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE::VIP);
+    _memory.character.level.Load();
+    _memory.character.experience.Load();
+    _memory.character.isVip = PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE::VIP);
 }
 
 /// The records keep their addresses, so that a view may hold a costume's parts across a load.
 void InitializeCostumes() {
-    for (Costume& costume : _costumes) costume.LoadState();
+    for (Costume& costume : _memory.costumes) costume.LoadState();
 }
 
 void InitializeCostumeParts() {
-    for (Costume& costume : _costumes) costume.LoadParts();
+    for (Costume& costume : _memory.costumes) costume.LoadParts();
 }
 
 std::string NameOrDefault(std::string_view name) {
@@ -118,49 +122,40 @@ void CharacterUtils::Initialize() {
     LoadStateFromDB();
     InitializeCostumes();
     InitializeCostumeParts();
-    _currentCostumeType.Load();
-    _namePlayer = NameOrDefault(Context::DataHelper->GetString(STR_NAME_PLAYER));
-    _experienceAccumulated.Load();
+    _memory.currentCostumeType.Load();
+    _memory.namePlayer = NameOrDefault(Context::DataHelper->GetString(STR_NAME_PLAYER));
+    _memory.experienceAccumulated.Load();
 }
 
 void CharacterUtils::ClearProgress() {
-    _character.experience.Reset();
-    _experienceAccumulated.Reset();
-    for (Costume& costume : _costumes) costume.ResetState();
+    _memory.character.experience.Reset();
+    _memory.experienceAccumulated.Reset();
+    for (Costume& costume : _memory.costumes) costume.ResetState();
     ClearCostumeParts();
-    _currentCostumeType.Reset();
+    _memory.currentCostumeType.Reset();
     SetName(kDefaultName);
     SetLVL(kFirstLevel);
 }
 
 void CharacterUtils::Forget() {
-    _character.level.Forget();
-    _character.experience.Forget();
-    _character.isVip = false;
-    _namePlayer = kDefaultName;
-    _experienceAccumulated.Forget();
-    _currentCostumeType.Forget();
-    for (Costume& costume : _costumes) {
-        costume.ForgetState();
-        costume.ForgetParts();
-    }
+    _memory = {};
 }
 
 int CharacterUtils::GetLVL() {
-    return std::max(kFirstLevel, _character.level.Get());
+    return std::max(kFirstLevel, _memory.character.level.Get());
 }
 
 void CharacterUtils::SetLVL(int level) {
-    _character.level.Set(level);
+    _memory.character.level.Set(level);
     Messenger::Broadcast(MessengerKeys::CHARACTER_LVL_CHANGED);
 }
 
 int CharacterUtils::GetExp() {
-    return std::max(0, _character.experience.Get());
+    return std::max(0, _memory.character.experience.Get());
 }
 
 void CharacterUtils::SetExp(int experience) {
-    _character.experience.Set(experience);
+    _memory.character.experience.Set(experience);
 }
 
 void CharacterUtils::AppendExperience(int experience) {
@@ -172,39 +167,39 @@ int CharacterUtils::GetLVLMaxEXP(int level) {
 }
 
 int CharacterUtils::GetAccumulatedExperience() {
-    return std::max(0, _experienceAccumulated.Get());
+    return std::max(0, _memory.experienceAccumulated.Get());
 }
 
 void CharacterUtils::SetAccumulatedExperience(int delta) {
-    _experienceAccumulated.Set(std::max(0, SaturatingAdd(GetAccumulatedExperience(), delta)));
+    _memory.experienceAccumulated.Set(std::max(0, SaturatingAdd(GetAccumulatedExperience(), delta)));
 }
 
 bool CharacterUtils::GetVIP() {
-    return _character.isVip;
+    return _memory.character.isVip;
 }
 
 void CharacterUtils::SetVIP(bool vip) {
-    _character.isVip = vip;
+    _memory.character.isVip = vip;
     Messenger::Broadcast(MessengerKeys::VIP_STATUS_CHANGED);
 }
 
 const std::string& CharacterUtils::GetName() {
-    return _namePlayer;
+    return _memory.namePlayer;
 }
 
 void CharacterUtils::SetName(std::string_view name) {
-    _namePlayer = NameOrDefault(name);
-    Context::DataHelper->SetString(STR_NAME_PLAYER, _namePlayer);
+    _memory.namePlayer = NameOrDefault(name);
+    Context::DataHelper->SetString(STR_NAME_PLAYER, _memory.namePlayer);
 }
 
 COSTUME_TYPE CharacterUtils::GetCurrentCostume() {
-    return _currentCostumeType.Get();
+    return _memory.currentCostumeType.Get();
 }
 
 void CharacterUtils::SetCurrentCostume(COSTUME_TYPE type) {
     if (GetCostumeState(type) != COSTUME_STATE::OPEN) return;
     AnalyticsUtils::SendEvent(FirebaseEvents::PlayerCostumeApply, {{EventParameters::Costume, type}});
-    _currentCostumeType.Set(type);
+    _memory.currentCostumeType.Set(type);
 }
 
 COSTUME_STATE CharacterUtils::GetCostumeState(COSTUME_TYPE type) {
@@ -230,14 +225,14 @@ void CharacterUtils::CloseAllCostume() {
 }
 
 bool CharacterUtils::IsAllCostumesOpen() {
-    return std::ranges::all_of(_costumes, &Costume::IsOpen);
+    return std::ranges::all_of(_memory.costumes, &Costume::IsOpen);
 }
 
 int CharacterUtils::GetOpenCostumesCount() {
     const auto counts = [](const Costume& costume) {
         return costume.GetCostumeType() != COSTUME_TYPE::NONE && costume.IsOpen();
     };
-    return static_cast<int>(std::ranges::count_if(_costumes, counts));
+    return static_cast<int>(std::ranges::count_if(_memory.costumes, counts));
 }
 
 const std::vector<COSTUME_PART>& CharacterUtils::GetCostumeParts(COSTUME_TYPE type) {
@@ -252,7 +247,7 @@ void CharacterUtils::AddCostumePart(COSTUME_TYPE type, COSTUME_PART part) {
 }
 
 void CharacterUtils::ClearCostumeParts() {
-    for (Costume& costume : _costumes) {
+    for (Costume& costume : _memory.costumes) {
         costume.ForgetParts();
         for (const COSTUME_PART part : EnumValues<COSTUME_PART>())
             Context::DataHelper->SetLong(costume.PartKey(part), 0);

@@ -31,46 +31,49 @@ struct Cell {
     SavedField<STATE_CELL_CHEST> state;
 };
 
-Stock _stocks[] = {
-    {CHEST_TYPE::NORMAL, SavedLong(STR_COUNT_NORMAL_CHESTS)},
-    {CHEST_TYPE::UNIQUE, SavedLong(STR_COUNT_UNIQUE_CHESTS)},
-    {CHEST_TYPE::RARE, SavedLong(STR_COUNT_RARE_CHESTS)},
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    Stock stocks[3] = {
+        {CHEST_TYPE::NORMAL, SavedLong(STR_COUNT_NORMAL_CHESTS)},
+        {CHEST_TYPE::UNIQUE, SavedLong(STR_COUNT_UNIQUE_CHESTS)},
+        {CHEST_TYPE::RARE, SavedLong(STR_COUNT_RARE_CHESTS)},
+    };
+
+    Cell cells[3] = {
+        {CELL_TYPE::FIRST_CELL, STATE_CELL_CHEST::FREE},
+        {CELL_TYPE::SECOND_CELL, STATE_CELL_CHEST::FREE},
+        {CELL_TYPE::VIP_CELL, STATE_CELL_CHEST::CLOSE},
+    };
+
+    SavedLongs<CHEST_TYPE> timeOpenAds{STR_TIME_OPPENING_ADS_CHEST, kAdsChests};
 };
 
-Cell _cells[] = {
-    {CELL_TYPE::FIRST_CELL, STATE_CELL_CHEST::FREE},
-    {CELL_TYPE::SECOND_CELL, STATE_CELL_CHEST::FREE},
-    {CELL_TYPE::VIP_CELL, STATE_CELL_CHEST::CLOSE},
-};
-
-SavedLongs<CHEST_TYPE> _timeOpenAds(STR_TIME_OPPENING_ADS_CHEST, kAdsChests);
+Memory _memory;
 
 Stock* FindStock(CHEST_TYPE type) {
-    return FindRow(_stocks, &Stock::type, type);
+    return FindRow(_memory.stocks, &Stock::type, type);
 }
 
 }  // namespace
 
 void ChestUtils::Initialize() {
-    for (Stock& stock : _stocks) stock.count.Load();
-    for (Cell& cell : _cells) cell.state.LoadOrSet(cell.startState);
-    _timeOpenAds.Load();
+    for (Stock& stock : _memory.stocks) stock.count.Load();
+    for (Cell& cell : _memory.cells) cell.state.LoadOrSet(cell.startState);
+    _memory.timeOpenAds.Load();
     for (const CHEST_TYPE type : kAdsChests) {
-        if (_timeOpenAds.Get(type) == 0)
-            _timeOpenAds.Set(type, Clock::UtcNow() - GameBalance::GetWaitingTimeAdsChest());
+        if (_memory.timeOpenAds.Get(type) == 0)
+            _memory.timeOpenAds.Set(type, Clock::UtcNow() - GameBalance::GetWaitingTimeAdsChest());
     }
 }
 
 void ChestUtils::ClearProgress() {
-    for (Stock& stock : _stocks) stock.count.Reset();
-    for (Cell& cell : _cells) cell.state.Reset();
-    _timeOpenAds.Reset();
+    for (Stock& stock : _memory.stocks) stock.count.Reset();
+    for (Cell& cell : _memory.cells) cell.state.Reset();
+    _memory.timeOpenAds.Reset();
 }
 
 void ChestUtils::Forget() {
-    for (Stock& stock : _stocks) stock.count.Forget();
-    for (Cell& cell : _cells) cell.state.Forget();
-    _timeOpenAds.Forget();
+    _memory = {};
 }
 
 std::int64_t ChestUtils::GetCountChests(CHEST_TYPE type) {
@@ -98,16 +101,16 @@ std::int64_t ChestUtils::GetCountPrizeInChests(CHEST_TYPE type) {
 }
 
 STATE_CELL_CHEST ChestUtils::GetStateCellChest(CELL_TYPE cell) {
-    const Cell* record = FindRow(_cells, &Cell::type, cell);
+    const Cell* record = FindRow(_memory.cells, &Cell::type, cell);
     return record ? record->state.Get() : STATE_CELL_CHEST::CLOSE;
 }
 
 void ChestUtils::SetStateCellChest(CELL_TYPE cell, STATE_CELL_CHEST state) {
-    if (Cell* record = FindRow(_cells, &Cell::type, cell)) record->state.Set(state);
+    if (Cell* record = FindRow(_memory.cells, &Cell::type, cell)) record->state.Set(state);
 }
 
 CELL_TYPE ChestUtils::GetFirstFreeCell() {
-    for (const Cell& cell : _cells) {
+    for (const Cell& cell : _memory.cells) {
         if (cell.state.Get() == STATE_CELL_CHEST::FREE) return cell.type;
     }
     return CELL_TYPE::NONE;
@@ -131,11 +134,11 @@ void ChestUtils::SetTimeStartOpening(CELL_TYPE cell, Ticks utc) {
 }
 
 Ticks ChestUtils::GetTimeTakeAdsChest(CHEST_TYPE type) {
-    return FindStock(type) ? Clock::UtcNow() : _timeOpenAds.Get(type);
+    return FindStock(type) ? Clock::UtcNow() : _memory.timeOpenAds.Get(type);
 }
 
 void ChestUtils::SetTimeTakeAdsChest(CHEST_TYPE type, Ticks utc) {
-    _timeOpenAds.Set(type, utc);
+    _memory.timeOpenAds.Set(type, utc);
 }
 
 }  // namespace ferrowind

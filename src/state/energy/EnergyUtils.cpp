@@ -21,10 +21,15 @@ constexpr std::int64_t kFirstStorageLevel = 1;
 /// Until the first load computes it.
 constexpr double kMaxEnergyBeforeLoad = 10'000;
 
-SavedDouble _currentEnergy(STR_ENERGY_CURRENT);
-SavedLong _lvlEnergyStorage(STR_ENERGY_LVL_STORAGE, kFirstStorageLevel);
-double _maxEnergy = kMaxEnergyBeforeLoad;
-ENERGY_STATE _currentEnergyState = ENERGY_STATE::NORM;
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    SavedDouble currentEnergy{STR_ENERGY_CURRENT};
+    SavedLong lvlEnergyStorage{STR_ENERGY_LVL_STORAGE, kFirstStorageLevel};
+    double maxEnergy = kMaxEnergyBeforeLoad;
+    ENERGY_STATE currentEnergyState = ENERGY_STATE::NORM;
+};
+
+Memory _memory;
 
 /// In single precision, so that exactly 85% is high.
 ENERGY_STATE StateAt(float filling) {
@@ -44,70 +49,67 @@ void SwitchMachinesFor(ENERGY_STATE state) {
 }  // namespace
 
 void EnergyUtils::Initialize() {
-    _lvlEnergyStorage.LoadOrSet(kFirstStorageLevel);
-    _currentEnergy.Load();
-    _currentEnergyState = ENERGY_STATE::NORM;
+    _memory.lvlEnergyStorage.LoadOrSet(kFirstStorageLevel);
+    _memory.currentEnergy.Load();
+    _memory.currentEnergyState = ENERGY_STATE::NORM;
     RefreshMaxEnergy();
 }
 
 void EnergyUtils::ClearProgress() {
-    _currentEnergy.Reset();
-    _lvlEnergyStorage.Write(0);
-    _lvlEnergyStorage.Load();
+    _memory.currentEnergy.Reset();
+    _memory.lvlEnergyStorage.Write(0);
+    _memory.lvlEnergyStorage.Load();
     Context::DataHelper->SetDouble(STR_ENERGY_MAXIMUM, 0);
     SetEnergyBeforeEnergyMachine(0);
-    _currentEnergyState = ENERGY_STATE::NORM;
+    _memory.currentEnergyState = ENERGY_STATE::NORM;
     RefreshMaxEnergy();
 }
 
 void EnergyUtils::Forget() {
-    _currentEnergy.Forget();
-    _lvlEnergyStorage.Forget();
-    _maxEnergy = kMaxEnergyBeforeLoad;
-    _currentEnergyState = ENERGY_STATE::NORM;
+    _memory = {};
 }
 
 double EnergyUtils::GetEnergy() {
-    return _currentEnergy.Get();
+    return _memory.currentEnergy.Get();
 }
 
 void EnergyUtils::SetEnergy(double energy) {
-    _currentEnergy.Set(energy);
+    _memory.currentEnergy.Set(energy);
     Messenger::Broadcast(MessengerKeys::ENERGY_CHANGED);
 }
 
 void EnergyUtils::AppendEnergy(double energy) {
-    SetEnergy(std::min(_maxEnergy, GetEnergy() + energy));
+    SetEnergy(std::min(_memory.maxEnergy, GetEnergy() + energy));
     TasksUtils::AppendProgress(TASK_TYPE::GET_ENERGY, energy);
     TasksUtils::BroadcastUpdate(TASK_TYPE::GET_ENERGY);
 }
 
 void EnergyUtils::DecreaseEnergy(double energy) {
-    const double lowBound = _maxEnergy * GameBalance::ENERGY_LOW_ENERGY_PERCENT;
+    const double lowBound = _memory.maxEnergy * GameBalance::ENERGY_LOW_ENERGY_PERCENT;
     const double left = GetEnergy() - energy;
-    SetEnergy(left > lowBound ? std::min(left, _maxEnergy) : lowBound - 1);
+    SetEnergy(left > lowBound ? std::min(left, _memory.maxEnergy) : lowBound - 1);
 }
 
 double EnergyUtils::GetMaxEnergy() {
-    return _maxEnergy;
+    return _memory.maxEnergy;
 }
 
 void EnergyUtils::RefreshMaxEnergy() {
     double sum = GameBalance::GetMaxEnergy(GetLVLEnergyStorage());
     for (const Building* building : BuildingUtils::GetAllPurchasedBuildings()) sum += building->GetBonusMaxEnergy();
-    _maxEnergy = sum + sum * GameBalance::GetBonusMaximumEnergy();
+    _memory.maxEnergy = sum + sum * GameBalance::GetBonusMaximumEnergy();
 }
 
 int EnergyUtils::GetLVLEnergyStorage() {
-    return Saturate<int>(_lvlEnergyStorage.Get());
+    return Saturate<int>(_memory.lvlEnergyStorage.Get());
 }
 
 void EnergyUtils::IncreaseLVLEnergyStorage(std::int64_t countLVL) {
-    _lvlEnergyStorage.Add(countLVL);
+    _memory.lvlEnergyStorage.Add(countLVL);
 }
 
 double EnergyUtils::GetPercentEnergyStorageFilling() {
-    return GetEnergy() / _maxEnergy;
+    return GetEnergy() / _memory.maxEnergy;
 }
 
 float EnergyUtils::GetPercentEnergyFilling() {
@@ -115,14 +117,14 @@ float EnergyUtils::GetPercentEnergyFilling() {
 }
 
 ENERGY_STATE EnergyUtils::GetEnergyState() {
-    return _currentEnergyState;
+    return _memory.currentEnergyState;
 }
 
 void EnergyUtils::CheckChangeEnergyState() {
     const ENERGY_STATE state = StateAt(static_cast<float>(GetPercentEnergyStorageFilling()));
-    if (state == _currentEnergyState) return;
+    if (state == _memory.currentEnergyState) return;
     SwitchMachinesFor(state);
-    _currentEnergyState = state;
+    _memory.currentEnergyState = state;
     Messenger::Broadcast(MessengerKeys::ENERGY_STATE_CHANGE);
     if (state == ENERGY_STATE::LOW_ENERGY) StatisticUtils::AppendLowEnergyCount(1);
 }

@@ -44,12 +44,17 @@ constexpr std::pair<MINE_BUILDING_TYPE, TASK_TYPE> kPlantTasks[] = {
     {MINE_BUILDING_TYPE::MINE_THIRD_PLANT, TASK_TYPE::UPGRADE_BOMBS_PLANT},
 };
 
-bool isMapBntOpen = true;
-bool isSpeedUpBtnOpen = true;
-bool isAutoCollectOpen = true;
-bool isTransferOpen = true;
-/// Once it is off, it stays off until the game restarts.
-bool isTowncityOpen = true;
+/// The state of a run, each member as a run begins it; `ResetRun` puts back a new one.
+struct Run {
+    bool isMapBntOpen = true;
+    bool isSpeedUpBtnOpen = true;
+    bool isAutoCollectOpen = true;
+    bool isTransferOpen = true;
+    /// Once it is off, it stays off until the game restarts.
+    bool isTowncityOpen = true;
+};
+
+Run _run;
 
 TUTOR_MAIN NextStepOf(TUTOR_SUBBRANCH branch) {
     return TutorialUtils::GetFirstActiveFAQ(branch)->TutorNumber();
@@ -71,11 +76,11 @@ bool IsBlackMarketOpen() {
 bool CheckTowncity() {
     const TUTOR_MAIN step = NextStepOf(TUTOR_SUBBRANCH::TOWNCITY);
     if (step == TOWNCITY_POINTER_MAP_BTN_1 || step == TOWNCITY_DIALOG_1) {
-        isTowncityOpen = false;
+        _run.isTowncityOpen = false;
     } else if (MapUtils::GetLocationState(LOCATION_TYPE::TOWNCITY) != LOCATION_STATE::OPEN) {
         MapUtils::LocationSimpleOpen(LOCATION_TYPE::TOWNCITY, LOCATION_STATE::OPEN);
     }
-    return isTowncityOpen;
+    return _run.isTowncityOpen;
 }
 
 bool IsNuclearUpgradeOpen() {
@@ -128,7 +133,7 @@ bool GameExtensionsUtils::IsActiveOfflineIncome() {
 bool GameExtensionsUtils::GetExtensionState(EXTENSION_TYPE type) {
     using enum EXTENSION_TYPE;
     switch (type) {
-        case BTN_MAP_OPENED_STATE: return isMapBntOpen;
+        case BTN_MAP_OPENED_STATE: return _run.isMapBntOpen;
         case BTN_BLACKMARKET: return IsBlackMarketOpen();
         case BTN_MINE_UPGRADE_STATE: return false;
         case BTN_ENERGY_RELOAD: return NextStepOf(TUTOR_SUBBRANCH::ENERGY) > ENERGY_POINTER_NUCLEAR_BTN_1;
@@ -142,11 +147,7 @@ bool GameExtensionsUtils::GetExtensionState(EXTENSION_TYPE type) {
 }
 
 void GameExtensionsUtils::ResetRun() {
-    isMapBntOpen = true;
-    isSpeedUpBtnOpen = true;
-    isAutoCollectOpen = true;
-    isTransferOpen = true;
-    isTowncityOpen = true;
+    _run = {};
 }
 
 void GameExtensionsUtils::InitializeExtensionsUtils() {
@@ -156,43 +157,43 @@ void GameExtensionsUtils::InitializeExtensionsUtils() {
 void GameExtensionsUtils::CheckMapBtnState() {
     OpenWinterWhenDue();
     FinishFloorWhenDue();
-    isMapBntOpen = !IsCurrentStepAmong(kStepsWithoutMap);
+    _run.isMapBntOpen = !IsCurrentStepAmong(kStepsWithoutMap);
 }
 
 void GameExtensionsUtils::SetMapBtnState(bool open) {
-    isMapBntOpen = open;
+    _run.isMapBntOpen = open;
 }
 
 void GameExtensionsUtils::CheckSpeedUpBtnState() {
-    isSpeedUpBtnOpen = !IsCurrentStepAmong(kStepsWithoutSpeedUp);
+    _run.isSpeedUpBtnOpen = !IsCurrentStepAmong(kStepsWithoutSpeedUp);
 }
 
 void GameExtensionsUtils::SetSpeedUpBtnState(bool open) {
-    isSpeedUpBtnOpen = open;
+    _run.isSpeedUpBtnOpen = open;
 }
 
 bool GameExtensionsUtils::GetSetSpeedUpBtn() {
-    return isSpeedUpBtnOpen;
+    return _run.isSpeedUpBtnOpen;
 }
 
 void GameExtensionsUtils::CheckAutocellectBtnState() {
-    isAutoCollectOpen = HasControllerReached(ENERGY_DIALOG_UPGRADE_MACHINE_1);
+    _run.isAutoCollectOpen = HasControllerReached(ENERGY_DIALOG_UPGRADE_MACHINE_1);
 }
 
 void GameExtensionsUtils::SetAutoCollectBtnState(bool open) {
-    isAutoCollectOpen = open;
+    _run.isAutoCollectOpen = open;
 }
 
 bool GameExtensionsUtils::GetAutoCollectBtnState() {
-    return isAutoCollectOpen;
+    return _run.isAutoCollectOpen;
 }
 
 void GameExtensionsUtils::SetTransferBtnState(bool open) {
-    isTransferOpen = open;
+    _run.isTransferOpen = open;
 }
 
 bool GameExtensionsUtils::GetTransferBtnState() {
-    return isTransferOpen;
+    return _run.isTransferOpen;
 }
 
 void GameExtensionsUtils::CheckTaskUpgradeMainMachine() {

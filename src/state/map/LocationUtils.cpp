@@ -1,5 +1,7 @@
 #include "state/map/LocationUtils.h"
 
+#include <array>
+
 #include "core/analytics/AnalyticsUtils.h"
 #include "machines/catalogue/MachineUtils.h"
 #include "state/SavedField.h"
@@ -21,8 +23,8 @@ struct Site {
     double miningInSecond = 0;
 };
 
-/// In the order of their places.
-Site _sites[] = {
+/// In the order of their places, as a new program has them.
+constexpr Site kSites[] = {
     {LOCATION_TYPE::DESERT, PRODUCT_TYPE::PRODUCT_A, PLACE_DESERT_10},
     {LOCATION_TYPE::JUNGLE, PRODUCT_TYPE::PRODUCT_B, PLACE_JUNGLE_09},
     {LOCATION_TYPE::SWAMP, PRODUCT_TYPE::PRODUCT_C, PLACE_SWAMP_09},
@@ -74,7 +76,7 @@ MACHINE_PLACE_STATE StartState(MACHINE_PLACE place) {
 }
 
 LOCATION_TYPE LocationOf(MACHINE_PLACE place) {
-    return std::ranges::lower_bound(_sites, place, {}, &Site::lastPlace)->location;
+    return std::ranges::lower_bound(kSites, place, {}, &Site::lastPlace)->location;
 }
 
 /// Places and machine lines are declared in the same order, after their `NONE`: the n-th line stands on the n-th place.
@@ -89,26 +91,32 @@ std::vector<MachinePlace> DefaultPlaces() {
     return records;
 }
 
-std::vector<MachinePlace> _machinePlaces = DefaultPlaces();
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    std::array<Site, std::size(kSites)> sites = std::to_array(kSites);
+    std::vector<MachinePlace> machinePlaces = DefaultPlaces();
+};
+
+Memory _memory;
 
 void SetDefaultState() {
-    _machinePlaces = DefaultPlaces();
+    _memory.machinePlaces = DefaultPlaces();
 }
 
 void InitializeMachinePlacesFromDB() {
-    for (MachinePlace& record : _machinePlaces) record.Load();
+    for (MachinePlace& record : _memory.machinePlaces) record.Load();
 }
 
 void SaveMachinePlacesToDB() {
-    for (const MachinePlace& record : _machinePlaces) record.Save();
+    for (const MachinePlace& record : _memory.machinePlaces) record.Save();
 }
 
 MachinePlace* FindPlace(MACHINE_PLACE place) {
-    return FindRow(_machinePlaces, &MachinePlace::GetMachinePlace, place);
+    return FindRow(_memory.machinePlaces, &MachinePlace::GetMachinePlace, place);
 }
 
 MachinePlace* FindPlace(MACHINE_SUB_TYPE subType) {
-    return FindRow(_machinePlaces, &MachinePlace::GetMachineSubType, subType);
+    return FindRow(_memory.machinePlaces, &MachinePlace::GetMachineSubType, subType);
 }
 
 }  // namespace
@@ -119,8 +127,7 @@ void LocationUtils::InitializeLocations() {
 }
 
 void LocationUtils::Forget() {
-    SetDefaultState();
-    for (Site& site : _sites) site.miningInSecond = 0;
+    _memory = {};
 }
 
 void LocationUtils::ClearProgress() {
@@ -166,24 +173,24 @@ void LocationUtils::SetMachineTypeOnMachinePlaceBySubType(MACHINE_SUB_TYPE subTy
 }
 
 void LocationUtils::RefreshMiningCount() {
-    for (Site& site : _sites) site.miningInSecond = MachineUtils::GetMachineExtractionInSecond(site.location);
+    for (Site& site : _memory.sites) site.miningInSecond = MachineUtils::GetMachineExtractionInSecond(site.location);
 }
 
 double LocationUtils::GetMiningInSecond(LOCATION_TYPE location) {
-    const Site* site = FindRow(_sites, &Site::location, location);
+    const Site* site = FindRow(_memory.sites, &Site::location, location);
     return site ? site->miningInSecond : 0;
 }
 
 double LocationUtils::GetGlobalMiningInSecond() {
     double sum = 0;
-    for (const Site& site : _sites) {
+    for (const Site& site : _memory.sites) {
         if (!site.isEvent) sum += site.miningInSecond;
     }
     return sum;
 }
 
 PRODUCT_TYPE LocationUtils::GetCurrentProduct(LOCATION_TYPE location) {
-    const Site* site = FindRow(_sites, &Site::location, location);
+    const Site* site = FindRow(_memory.sites, &Site::location, location);
     return site ? site->product : PRODUCT_TYPE::PRODUCT_A;
 }
 

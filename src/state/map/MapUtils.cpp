@@ -55,15 +55,20 @@ constexpr auto kDefaultLocations = std::to_array<Location>({
     {LOCATION_TYPE::WINTER},
 });
 
-auto _locations = kDefaultLocations;
-Ticks _timeSpawnAirship = 0;
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    std::remove_const_t<decltype(kDefaultLocations)> locations = kDefaultLocations;
+    Ticks timeSpawnAirship = 0;
+};
+
+Memory _memory;
 
 void CreateLocations() {
-    _locations = kDefaultLocations;
+    _memory.locations = kDefaultLocations;
 }
 
 Location* FindLocation(LOCATION_TYPE type) {
-    return FindRow(_locations, &Location::GetLocation, type);
+    return FindRow(_memory.locations, &Location::GetLocation, type);
 }
 
 void SaveState(LOCATION_TYPE type, LOCATION_STATE state) {
@@ -71,25 +76,25 @@ void SaveState(LOCATION_TYPE type, LOCATION_STATE state) {
 }
 
 void SaveAirshipTime(Ticks utc) {
-    _timeSpawnAirship = utc;
+    _memory.timeSpawnAirship = utc;
     Context::DataHelper->SetLong(STR_TIME_SPAWN_AIRSHIT, utc);
 }
 
 /// The locations that are open from the start never read their keys, so they cannot be closed by a save.
 void InitializeFromBD() {
-    for (Location& location : _locations) {
+    for (Location& location : _memory.locations) {
         if (location.GetLocationState() == LOCATION_STATE::OPEN) continue;
         const std::int64_t state = Context::DataHelper->GetLong(KeyByName(STR_LOCATION_STATE, location.GetLocation()));
         location.SetLocationState(EnumFrom<LOCATION_STATE>(state).value_or(LOCATION_STATE::CLOSED));
         location.SetOpeningTime(
             Context::DataHelper->GetLong(KeyByName(STR_LOCATION_UNLOCKING, location.GetLocation())));
     }
-    _timeSpawnAirship = Context::DataHelper->GetLong(STR_TIME_SPAWN_AIRSHIT);
-    if (_timeSpawnAirship == 0) SaveAirshipTime(Clock::UtcNow() - kAirshipInterval);
+    _memory.timeSpawnAirship = Context::DataHelper->GetLong(STR_TIME_SPAWN_AIRSHIT);
+    if (_memory.timeSpawnAirship == 0) SaveAirshipTime(Clock::UtcNow() - kAirshipInterval);
 }
 
 void SaveProgressInBD() {
-    for (const Location& location : _locations) SaveState(location.GetLocation(), location.GetLocationState());
+    for (const Location& location : _memory.locations) SaveState(location.GetLocation(), location.GetLocationState());
 }
 
 void SetState(LOCATION_TYPE type, LOCATION_STATE state, Ticks unlockingStart) {
@@ -110,14 +115,13 @@ void MapUtils::InitializeMap() {
 }
 
 void MapUtils::Forget() {
-    CreateLocations();
-    _timeSpawnAirship = 0;
+    _memory = {};
 }
 
 void MapUtils::ClearProgress() {
     CreateLocations();
     SaveProgressInBD();
-    _timeSpawnAirship = 0;
+    _memory.timeSpawnAirship = 0;
 }
 
 LOCATION_STATE MapUtils::GetLocationState(LOCATION_TYPE location) {
@@ -140,7 +144,7 @@ Ticks MapUtils::GetStartOpenningLocation(LOCATION_TYPE location) {
 }
 
 bool MapUtils::GetSpawnAirship() {
-    return SaturatingSubtract(Clock::UtcNow(), _timeSpawnAirship) >= kAirshipInterval;
+    return SaturatingSubtract(Clock::UtcNow(), _memory.timeSpawnAirship) >= kAirshipInterval;
 }
 
 void MapUtils::ResetTimeSpawnAirship() {

@@ -38,30 +38,6 @@ constexpr std::string_view STR_STATS_VISITS_ = "STATS_VISITS_";
 constexpr std::string_view STR_STATS_VISITS_DESERT = "STATS_VISITS_DESERT";
 constexpr std::string_view STR_STATS_VISITS_FORGE = "STATS_VISITS_FORGE";
 
-SavedDouble allMoney(STR_STATS_ALL_MONEY);
-SavedLong _countProductA(STR_STATS_PRODUCT_A);
-SavedLong _countProductB(STR_STATS_PRODUCT_B);
-SavedLong _countProductC(STR_STATS_PRODUCT_C);
-SavedLong _countProductD(STR_STATS_PRODUCT_D);
-SavedDouble _countProductEvent(STR_STATS_PRODUCT_EVENT);
-SavedDouble _countProductUniq(STR_STATS_PRODUCT_UNIQ);
-SavedLong _leftEvents(STR_LEFT_EVENT);
-SavedLong _completeTask(STR_COMPLETE_TASK);
-SavedLong _upgradesMachine(STR_UPGRADES_MACHINES);
-SavedLong _adsWatch(STR_STATS_WATCH);
-SavedLong _changingCostume(STR_COSTUME_CHANGING);
-SavedLong _busterX2(STR_STATS_BUSTERS_X2);
-SavedLong _busterAuto(STR_STATS_BUSTERS_AUTO);
-SavedLong _firstRunDate(STR_STATS_FIRST_RUN_DATE);
-SavedLong _countDeals(STR_STATS_DEALS_COUNT);
-SavedField<int> _mainMachineUpgradeCount(STR_STATS_MACHINE_UPGRADES_COUNT);
-SavedField<int> _mainMachineClicksCount(STR_STATS_MAIN_MACHINE_CLICK_COUNT);
-SavedField<int> _entryCount(STR_STATS_ENTRY_COUNT);
-SavedField<int> _dailyEntryCount(STR_STATS_DAILY_ENTRY_COUNT);
-SavedField<int> _passiveIncomeMoney(STR_STATS_PASSIVE_INCOME_MONEY);
-SavedField<int> _lowEnergyCount(STR_STATS_LOW_ENERGY_COUNT);
-SavedField<int> _enteringMine(STR_STATS_ENTERING_MINE);
-
 struct Visits {
     LOCATION_TYPE location;
     SavedLong count;
@@ -71,26 +47,56 @@ SavedLong VisitsCounter(LOCATION_TYPE location) {
     return SavedLong(KeyByName(STR_STATS_VISITS_, location));
 }
 
-Visits _visits[] = {
-    {LOCATION_TYPE::DESERT, SavedLong(STR_STATS_VISITS_DESERT)},
-    {LOCATION_TYPE::JUNGLE, VisitsCounter(LOCATION_TYPE::JUNGLE)},
-    {LOCATION_TYPE::SWAMP, VisitsCounter(LOCATION_TYPE::SWAMP)},
-    {LOCATION_TYPE::MAP, VisitsCounter(LOCATION_TYPE::MAP)},
-    {LOCATION_TYPE::NUCLEAR, VisitsCounter(LOCATION_TYPE::NUCLEAR)},
-    {LOCATION_TYPE::TOWNCITY, VisitsCounter(LOCATION_TYPE::TOWNCITY)},
-    {LOCATION_TYPE::MINE, VisitsCounter(LOCATION_TYPE::MINE)},
-    {LOCATION_TYPE::LABORATORY, SavedLong(STR_STATS_VISITS_FORGE)},
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    SavedDouble allMoney{STR_STATS_ALL_MONEY};
+    SavedLong countProductA{STR_STATS_PRODUCT_A};
+    SavedLong countProductB{STR_STATS_PRODUCT_B};
+    SavedLong countProductC{STR_STATS_PRODUCT_C};
+    SavedLong countProductD{STR_STATS_PRODUCT_D};
+    SavedDouble countProductEvent{STR_STATS_PRODUCT_EVENT};
+    SavedDouble countProductUniq{STR_STATS_PRODUCT_UNIQ};
+    SavedLong leftEvents{STR_LEFT_EVENT};
+    SavedLong completeTask{STR_COMPLETE_TASK};
+    SavedLong upgradesMachine{STR_UPGRADES_MACHINES};
+    SavedLong adsWatch{STR_STATS_WATCH};
+    SavedLong changingCostume{STR_COSTUME_CHANGING};
+    SavedLong busterX2{STR_STATS_BUSTERS_X2};
+    SavedLong busterAuto{STR_STATS_BUSTERS_AUTO};
+    SavedLong firstRunDate{STR_STATS_FIRST_RUN_DATE};
+    SavedLong countDeals{STR_STATS_DEALS_COUNT};
+    SavedField<int> mainMachineUpgradeCount{STR_STATS_MACHINE_UPGRADES_COUNT};
+    SavedField<int> mainMachineClicksCount{STR_STATS_MAIN_MACHINE_CLICK_COUNT};
+    SavedField<int> entryCount{STR_STATS_ENTRY_COUNT};
+    SavedField<int> dailyEntryCount{STR_STATS_DAILY_ENTRY_COUNT};
+    SavedField<int> passiveIncomeMoney{STR_STATS_PASSIVE_INCOME_MONEY};
+    SavedField<int> lowEnergyCount{STR_STATS_LOW_ENERGY_COUNT};
+    SavedField<int> enteringMine{STR_STATS_ENTERING_MINE};
+
+    Visits visits[8] = {
+        {LOCATION_TYPE::DESERT, SavedLong(STR_STATS_VISITS_DESERT)},
+        {LOCATION_TYPE::JUNGLE, VisitsCounter(LOCATION_TYPE::JUNGLE)},
+        {LOCATION_TYPE::SWAMP, VisitsCounter(LOCATION_TYPE::SWAMP)},
+        {LOCATION_TYPE::MAP, VisitsCounter(LOCATION_TYPE::MAP)},
+        {LOCATION_TYPE::NUCLEAR, VisitsCounter(LOCATION_TYPE::NUCLEAR)},
+        {LOCATION_TYPE::TOWNCITY, VisitsCounter(LOCATION_TYPE::TOWNCITY)},
+        {LOCATION_TYPE::MINE, VisitsCounter(LOCATION_TYPE::MINE)},
+        {LOCATION_TYPE::LABORATORY, SavedLong(STR_STATS_VISITS_FORGE)},
+    };
 };
+
+Memory _memory;
 
 /// Every counter but the costume changes.
 template <class Visitor>
 void ForEachWipedCounter(Visitor visit) {
     const auto each = [&visit](auto&... counters) { (visit(counters), ...); };
-    each(allMoney, _countProductA, _countProductB, _countProductC, _countProductD, _countProductEvent,
-         _countProductUniq, _leftEvents, _completeTask, _upgradesMachine, _adsWatch, _busterX2, _busterAuto,
-         _firstRunDate, _countDeals, _mainMachineUpgradeCount, _mainMachineClicksCount, _entryCount, _dailyEntryCount,
-         _passiveIncomeMoney, _lowEnergyCount, _enteringMine);
-    for (Visits& visits : _visits) visit(visits.count);
+    each(_memory.allMoney, _memory.countProductA, _memory.countProductB, _memory.countProductC, _memory.countProductD,
+         _memory.countProductEvent, _memory.countProductUniq, _memory.leftEvents, _memory.completeTask,
+         _memory.upgradesMachine, _memory.adsWatch, _memory.busterX2, _memory.busterAuto, _memory.firstRunDate,
+         _memory.countDeals, _memory.mainMachineUpgradeCount, _memory.mainMachineClicksCount, _memory.entryCount,
+         _memory.dailyEntryCount, _memory.passiveIncomeMoney, _memory.lowEnergyCount, _memory.enteringMine);
+    for (Visits& visits : _memory.visits) visit(visits.count);
 }
 
 /// A local date packs into its UTC ticks, with the top bit set to say that it was local.
@@ -113,8 +119,8 @@ void AddWholeUnits(SavedDouble& counter, double count) {
 
 void StatisticUtils::InitializeGameStats() {
     ForEachWipedCounter([](auto& counter) { counter.Load(); });
-    _changingCostume.Load();
-    _firstRunDate.LoadOrSet(PackedLocalNow());
+    _memory.changingCostume.Load();
+    _memory.firstRunDate.LoadOrSet(PackedLocalNow());
 }
 
 void StatisticUtils::ClearProgress() {
@@ -122,17 +128,16 @@ void StatisticUtils::ClearProgress() {
 }
 
 void StatisticUtils::Forget() {
-    ForEachWipedCounter([](auto& counter) { counter.Forget(); });
-    _changingCostume.Forget();
+    _memory = {};
 }
 
 std::int64_t StatisticUtils::GetVisitsCount(LOCATION_TYPE location) {
-    const Visits* visits = FindRow(_visits, &Visits::location, location);
+    const Visits* visits = FindRow(_memory.visits, &Visits::location, location);
     return visits ? visits->count.Get() : 0;
 }
 
 void StatisticUtils::SetVisitsCount(LOCATION_TYPE location, std::int64_t countVisits) {
-    Visits* visits = FindRow(_visits, &Visits::location, location);
+    Visits* visits = FindRow(_memory.visits, &Visits::location, location);
     if (!visits) return;
     visits->count.Add(countVisits);
     if (visits->count.Get() == 1) {
@@ -145,69 +150,69 @@ std::int64_t StatisticUtils::GetAllFoundDrawing() {
 }
 
 // clang-format off
-double StatisticUtils::GetAllMoney() { return allMoney.Get(); }
-std::int64_t StatisticUtils::GetProductA() { return _countProductA.Get(); }
-std::int64_t StatisticUtils::GetProductB() { return _countProductB.Get(); }
-std::int64_t StatisticUtils::GetProductC() { return _countProductC.Get(); }
-std::int64_t StatisticUtils::GetProductD() { return _countProductD.Get(); }
-double StatisticUtils::GetProductEvent() { return _countProductEvent.Get(); }
-double StatisticUtils::GetProductUniq() { return _countProductUniq.Get(); }
-std::int64_t StatisticUtils::GetCountFinishedEvents() { return _leftEvents.Get(); }
-std::int64_t StatisticUtils::GetCompleteTask() { return _completeTask.Get(); }
-std::int64_t StatisticUtils::GetUpgradesMachine() { return _upgradesMachine.Get(); }
-std::int64_t StatisticUtils::GetWatch() { return _adsWatch.Get(); }
-std::int64_t StatisticUtils::GetBustersCountX2() { return _busterX2.Get(); }
-std::int64_t StatisticUtils::GetBustersCountAuto() { return _busterAuto.Get(); }
-std::int64_t StatisticUtils::GetCostumeChangingCount() { return _changingCostume.Get(); }
+double StatisticUtils::GetAllMoney() { return _memory.allMoney.Get(); }
+std::int64_t StatisticUtils::GetProductA() { return _memory.countProductA.Get(); }
+std::int64_t StatisticUtils::GetProductB() { return _memory.countProductB.Get(); }
+std::int64_t StatisticUtils::GetProductC() { return _memory.countProductC.Get(); }
+std::int64_t StatisticUtils::GetProductD() { return _memory.countProductD.Get(); }
+double StatisticUtils::GetProductEvent() { return _memory.countProductEvent.Get(); }
+double StatisticUtils::GetProductUniq() { return _memory.countProductUniq.Get(); }
+std::int64_t StatisticUtils::GetCountFinishedEvents() { return _memory.leftEvents.Get(); }
+std::int64_t StatisticUtils::GetCompleteTask() { return _memory.completeTask.Get(); }
+std::int64_t StatisticUtils::GetUpgradesMachine() { return _memory.upgradesMachine.Get(); }
+std::int64_t StatisticUtils::GetWatch() { return _memory.adsWatch.Get(); }
+std::int64_t StatisticUtils::GetBustersCountX2() { return _memory.busterX2.Get(); }
+std::int64_t StatisticUtils::GetBustersCountAuto() { return _memory.busterAuto.Get(); }
+std::int64_t StatisticUtils::GetCostumeChangingCount() { return _memory.changingCostume.Get(); }
 
-void StatisticUtils::SetAllMoney(double money) { allMoney.Add(money); }
-void StatisticUtils::SetProductA(double count) { AddWholeUnits(_countProductA, count); }
-void StatisticUtils::SetProductB(double count) { AddWholeUnits(_countProductB, count); }
-void StatisticUtils::SetProductC(double count) { AddWholeUnits(_countProductC, count); }
-void StatisticUtils::SetProductD(double count) { AddWholeUnits(_countProductD, count); }
-void StatisticUtils::SetCompleteTask() { _completeTask.Add(1); }
-void StatisticUtils::SetUpgradesMachine(std::int64_t countLevel) { _upgradesMachine.Add(countLevel); }
+void StatisticUtils::SetAllMoney(double money) { _memory.allMoney.Add(money); }
+void StatisticUtils::SetProductA(double count) { AddWholeUnits(_memory.countProductA, count); }
+void StatisticUtils::SetProductB(double count) { AddWholeUnits(_memory.countProductB, count); }
+void StatisticUtils::SetProductC(double count) { AddWholeUnits(_memory.countProductC, count); }
+void StatisticUtils::SetProductD(double count) { AddWholeUnits(_memory.countProductD, count); }
+void StatisticUtils::SetCompleteTask() { _memory.completeTask.Add(1); }
+void StatisticUtils::SetUpgradesMachine(std::int64_t countLevel) { _memory.upgradesMachine.Add(countLevel); }
 
-void StatisticUtils::AppendProductEvent(double count) { AddWholeUnits(_countProductEvent, count); }
-void StatisticUtils::AppendProductUniq(double count) { AddWholeUnits(_countProductUniq, count); }
-void StatisticUtils::AppendCountFinishedEvents() { _leftEvents.Add(1); }
-void StatisticUtils::AppendAnalythicsWatch() { _adsWatch.Add(1); }
-void StatisticUtils::AppendCostumeChangingCount() { _changingCostume.Add(1); }
-void StatisticUtils::AppendCountBusterX2() { _busterX2.Add(1); }
-void StatisticUtils::AppendCountBusterAuto() { _busterAuto.Add(1); }
+void StatisticUtils::AppendProductEvent(double count) { AddWholeUnits(_memory.countProductEvent, count); }
+void StatisticUtils::AppendProductUniq(double count) { AddWholeUnits(_memory.countProductUniq, count); }
+void StatisticUtils::AppendCountFinishedEvents() { _memory.leftEvents.Add(1); }
+void StatisticUtils::AppendAnalythicsWatch() { _memory.adsWatch.Add(1); }
+void StatisticUtils::AppendCostumeChangingCount() { _memory.changingCostume.Add(1); }
+void StatisticUtils::AppendCountBusterX2() { _memory.busterX2.Add(1); }
+void StatisticUtils::AppendCountBusterAuto() { _memory.busterAuto.Add(1); }
 
-void StatisticUtils::SetProductEvent(double value) { _countProductEvent.Set(value); }
-void StatisticUtils::SetProductUniq(double value) { _countProductUniq.Set(value); }
-void StatisticUtils::SetCostumeChangingCount(std::int64_t count) { _changingCostume.Set(count); }
-void StatisticUtils::ClearFinishedEventsCount() { _leftEvents.Reset(); }
-void StatisticUtils::ClearCountFinishedEvents() { _leftEvents.Reset(); }
+void StatisticUtils::SetProductEvent(double value) { _memory.countProductEvent.Set(value); }
+void StatisticUtils::SetProductUniq(double value) { _memory.countProductUniq.Set(value); }
+void StatisticUtils::SetCostumeChangingCount(std::int64_t count) { _memory.changingCostume.Set(count); }
+void StatisticUtils::ClearFinishedEventsCount() { _memory.leftEvents.Reset(); }
+void StatisticUtils::ClearCountFinishedEvents() { _memory.leftEvents.Reset(); }
 
-int StatisticUtils::GetCountDeals() { return static_cast<int>(_countDeals.Get()); }
-int StatisticUtils::GetMainMachineUpgradeCount() { return _mainMachineUpgradeCount.Get(); }
-int StatisticUtils::GetMainMachineClicksCount() { return _mainMachineClicksCount.Get(); }
-int StatisticUtils::GetEntryCount() { return _entryCount.Get(); }
-int StatisticUtils::GetDailyEntryCount() { return _dailyEntryCount.Get(); }
-int StatisticUtils::GetPassiveIncomeMoney() { return _passiveIncomeMoney.Get(); }
-int StatisticUtils::GetLowEnergyCount() { return _lowEnergyCount.Get(); }
+int StatisticUtils::GetCountDeals() { return static_cast<int>(_memory.countDeals.Get()); }
+int StatisticUtils::GetMainMachineUpgradeCount() { return _memory.mainMachineUpgradeCount.Get(); }
+int StatisticUtils::GetMainMachineClicksCount() { return _memory.mainMachineClicksCount.Get(); }
+int StatisticUtils::GetEntryCount() { return _memory.entryCount.Get(); }
+int StatisticUtils::GetDailyEntryCount() { return _memory.dailyEntryCount.Get(); }
+int StatisticUtils::GetPassiveIncomeMoney() { return _memory.passiveIncomeMoney.Get(); }
+int StatisticUtils::GetLowEnergyCount() { return _memory.lowEnergyCount.Get(); }
 
-void StatisticUtils::SetCountDeals(int count) { _countDeals.Write(count); }
-void StatisticUtils::SetMainMachineUpgradeCount(int count) { _mainMachineUpgradeCount.Write(count); }
-void StatisticUtils::SetMainMachineClicksCount(int count) { _mainMachineClicksCount.Write(count); }
-void StatisticUtils::SetEntryCount(int count) { _entryCount.Write(count); }
-void StatisticUtils::SetDailyEntryCount(int count) { _dailyEntryCount.Write(count); }
-void StatisticUtils::SetLowEnergyCount(int count) { _lowEnergyCount.Write(count); }
+void StatisticUtils::SetCountDeals(int count) { _memory.countDeals.Write(count); }
+void StatisticUtils::SetMainMachineUpgradeCount(int count) { _memory.mainMachineUpgradeCount.Write(count); }
+void StatisticUtils::SetMainMachineClicksCount(int count) { _memory.mainMachineClicksCount.Write(count); }
+void StatisticUtils::SetEntryCount(int count) { _memory.entryCount.Write(count); }
+void StatisticUtils::SetDailyEntryCount(int count) { _memory.dailyEntryCount.Write(count); }
+void StatisticUtils::SetLowEnergyCount(int count) { _memory.lowEnergyCount.Write(count); }
 // clang-format on
 
 void StatisticUtils::SetPassiveIncomeMoney(int money) {
-    _passiveIncomeMoney.Write(SaturatingAdd(_passiveIncomeMoney.Get(), money));
+    _memory.passiveIncomeMoney.Write(SaturatingAdd(_memory.passiveIncomeMoney.Get(), money));
 }
 
 void StatisticUtils::AppendLowEnergyCount(int count) {
-    _lowEnergyCount.Write(SaturatingAdd(_lowEnergyCount.Get(), count));
+    _memory.lowEnergyCount.Write(SaturatingAdd(_memory.lowEnergyCount.Get(), count));
 }
 
 void StatisticUtils::AppendEnteringMine() {
-    _enteringMine.Write(SaturatingAdd(_enteringMine.Get(), 1));
+    _memory.enteringMine.Write(SaturatingAdd(_memory.enteringMine.Get(), 1));
 }
 
 }  // namespace ferrowind

@@ -17,10 +17,14 @@ constexpr float kTickSeconds = 1;
 constexpr LOCATION_TYPE kBaseLocations[] = {LOCATION_TYPE::DESERT, LOCATION_TYPE::JUNGLE, LOCATION_TYPE::SWAMP,
                                             LOCATION_TYPE::WINTER};
 
-std::map<LOCATION_TYPE, std::int64_t> passiveMiningSeconds;
+/// The state of a run, each member as a run begins it; `ResetRun` puts back a new one.
+struct Run {
+    std::map<LOCATION_TYPE, std::int64_t> passiveMiningSeconds;
+    /// The tick announces the extra machine's end once in a run; later ends are left to the machine itself.
+    bool isExtraMachine = true;
+};
 
-/// The tick announces the extra machine's end once in a run; later ends are left to the machine itself.
-bool isExtraMachine = true;
+Run _run;
 
 bool HasTimeLeft(BONUSES bonus) {
     return BonusesUtils::GetBonusSecondsLeft(bonus) > 0;
@@ -29,7 +33,7 @@ bool HasTimeLeft(BONUSES bonus) {
 void CheckPassiveMining(LOCATION_TYPE current) {
     if (EnergyUtils::GetEnergyState() != ENERGY_STATE::HI_ENERGY) return;
     for (const LOCATION_TYPE location : kBaseLocations) {
-        if (location != current) ++passiveMiningSeconds[location];
+        if (location != current) ++_run.passiveMiningSeconds[location];
     }
 }
 
@@ -39,8 +43,8 @@ void EnergySecondsDecreases() {
 }
 
 void BonusesSecondsTimeCheck() {
-    if (isExtraMachine && !HasTimeLeft(BONUSES::EXTRA_MACHINE_IN_CONTROLLER)) {
-        isExtraMachine = false;
+    if (_run.isExtraMachine && !HasTimeLeft(BONUSES::EXTRA_MACHINE_IN_CONTROLLER)) {
+        _run.isExtraMachine = false;
         Messenger::Broadcast(MessengerKeys::EXTRA_MACHINE_CHANGED);
     }
     if (!HasTimeLeft(BONUSES::ENEGY_MACHINE) && BonusesUtils::GetBonusTicks(BONUSES::ENEGY_MACHINE) != 0) {
@@ -72,16 +76,15 @@ void EnergyMachineCheck() {
 }  // namespace
 
 std::int64_t GameTimeController::GetPassiveMining(LOCATION_TYPE location) {
-    return passiveMiningSeconds[location];
+    return _run.passiveMiningSeconds[location];
 }
 
 void GameTimeController::ClearTimePassiveMining(LOCATION_TYPE location) {
-    passiveMiningSeconds.erase(location);
+    _run.passiveMiningSeconds.erase(location);
 }
 
 void GameTimeController::ResetRun() {
-    passiveMiningSeconds.clear();
-    isExtraMachine = true;
+    _run = {};
 }
 
 void GameTimeController::OnEnable() {

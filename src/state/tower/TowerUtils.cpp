@@ -16,88 +16,88 @@ constexpr std::int64_t kGroundFloorOnly = 1;
 /// A new game starts one lower.
 constexpr std::int64_t kRobotLevelAfterWipe = 1;
 
-SavedLong _currentFloor(STR_OPEN_FLOOR_COUNT, kGroundFloorOnly);
-SavedField _stateLastFloor(STR_LAST_FLOOR_STATE, TOWER_STATE_LAST_FLOOR::OPEN);
-SavedLong _openTiles(STR_OPEN_TILES);
-SavedLong _timeStartBuild(STR_TIME_START_BUILD);
-SavedLong _levelRobots(STR_LEVEL_ROBOTS);
-SavedField _robotType(STR_TYPE_ROBOT, ROBOT_TYPE::NORMAL);
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    SavedLong currentFloor{STR_OPEN_FLOOR_COUNT, kGroundFloorOnly};
+    SavedField<TOWER_STATE_LAST_FLOOR> stateLastFloor{STR_LAST_FLOOR_STATE, TOWER_STATE_LAST_FLOOR::OPEN};
+    SavedLong openTiles{STR_OPEN_TILES};
+    SavedLong timeStartBuild{STR_TIME_START_BUILD};
+    SavedLong levelRobots{STR_LEVEL_ROBOTS};
+    SavedField<ROBOT_TYPE> robotType{STR_TYPE_ROBOT, ROBOT_TYPE::NORMAL};
+};
+
+Memory _memory;
 
 }  // namespace
 
 void TowerUtils::Initialize() {
-    _currentFloor.LoadOrSet(kGroundFloorOnly);
-    _stateLastFloor.Load();
-    _openTiles.Load();
-    _timeStartBuild.Load();
-    _levelRobots.Load();
-    _robotType.Load();
+    _memory.currentFloor.LoadOrSet(kGroundFloorOnly);
+    _memory.stateLastFloor.Load();
+    _memory.openTiles.Load();
+    _memory.timeStartBuild.Load();
+    _memory.levelRobots.Load();
+    _memory.robotType.Load();
 }
 
 void TowerUtils::ClearProgress() {
-    _currentFloor.Reset();
-    _stateLastFloor.Reset();
-    _openTiles.Reset();
-    _timeStartBuild.Reset();
-    _levelRobots.Set(kRobotLevelAfterWipe);
-    _robotType.Reset();
+    _memory.currentFloor.Reset();
+    _memory.stateLastFloor.Reset();
+    _memory.openTiles.Reset();
+    _memory.timeStartBuild.Reset();
+    _memory.levelRobots.Set(kRobotLevelAfterWipe);
+    _memory.robotType.Reset();
 }
 
 void TowerUtils::Forget() {
-    _currentFloor.Forget();
-    _stateLastFloor.Forget();
-    _openTiles.Forget();
-    _timeStartBuild.Forget();
-    _levelRobots.Forget();
-    _robotType.Forget();
+    _memory = {};
 }
 
 std::int64_t TowerUtils::GetOpenFloorCount() {
-    return std::max(kGroundFloorOnly, _currentFloor.Get());
+    return std::max(kGroundFloorOnly, _memory.currentFloor.Get());
 }
 
 void TowerUtils::SetOpenFloorCount(std::int64_t count) {
-    _currentFloor.Set(count);
+    _memory.currentFloor.Set(count);
 }
 
 TOWER_STATE_LAST_FLOOR TowerUtils::GetStateLastFloor() {
-    return _stateLastFloor.Get();
+    return _memory.stateLastFloor.Get();
 }
 
 void TowerUtils::SetStateLastFloor(TOWER_STATE_LAST_FLOOR state) {
-    _stateLastFloor.Set(state);
+    _memory.stateLastFloor.Set(state);
 }
 
 std::int64_t TowerUtils::GetOpenTiles() {
-    return _openTiles.Get();
+    return _memory.openTiles.Get();
 }
 
 void TowerUtils::SetOpenTiles(std::int64_t count) {
-    _openTiles.Set(count);
+    _memory.openTiles.Set(count);
 }
 
 Ticks TowerUtils::GetStartBuild() {
-    return _timeStartBuild.Get();
+    return _memory.timeStartBuild.Get();
 }
 
 void TowerUtils::SetStartBuild(Ticks utc) {
-    _timeStartBuild.Set(utc);
+    _memory.timeStartBuild.Set(utc);
 }
 
 std::int64_t TowerUtils::GetLevelRobots() {
-    return _levelRobots.Get();
+    return _memory.levelRobots.Get();
 }
 
 void TowerUtils::UpgradeLevelRobots(std::int64_t count) {
-    _levelRobots.Add(count);
+    _memory.levelRobots.Add(count);
 }
 
 ROBOT_TYPE TowerUtils::GetRobotsType() {
-    return _robotType.Get();
+    return _memory.robotType.Get();
 }
 
 void TowerUtils::SetRobotsType(ROBOT_TYPE type) {
-    if (_robotType.Get() != ROBOT_TYPE::PREMIUM) _robotType.Set(type);
+    if (_memory.robotType.Get() != ROBOT_TYPE::PREMIUM) _memory.robotType.Set(type);
 }
 
 }  // namespace ferrowind

@@ -45,29 +45,34 @@ struct ProductSlot {
     TASK_TYPE sellTask = TASK_TYPE::NONE;
 };
 
-ProductSlot _products[] = {
-    {PRODUCT_TYPE::PRODUCT_A, SavedDouble(STR_PRODUCT_A), "uran", StatisticUtils::SetProductA, TASK_TYPE::GET_PRODUCT_A,
-     TASK_TYPE::SELL_PRODUCT_A},
-    {PRODUCT_TYPE::PRODUCT_B, SavedDouble(STR_PRODUCT_B), "radiy", StatisticUtils::SetProductB,
-     TASK_TYPE::GET_PRODUCT_B, TASK_TYPE::SELL_PRODUCT_B},
-    {PRODUCT_TYPE::PRODUCT_C, SavedDouble(STR_PRODUCT_C), "kadmiy", StatisticUtils::SetProductC,
-     TASK_TYPE::GET_PRODUCT_C, TASK_TYPE::SELL_PRODUCT_C},
-    {PRODUCT_TYPE::PRODUCT_D, SavedDouble(STR_PRODUCT_D), "ceziy", StatisticUtils::SetProductD,
-     TASK_TYPE::GET_PRODUCT_D, TASK_TYPE::SELL_PRODUCT_D},
-    {PRODUCT_TYPE::PRODUCT_EVENT, SavedDouble(STR_PRODUCT_EVENT), "event", StatisticUtils::AppendProductEvent},
-    {PRODUCT_TYPE::PRODUCT_UNIQ, SavedDouble(STR_PRODUCT_UNIQ), "uniq", StatisticUtils::AppendProductUniq},
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    ProductSlot products[6] = {
+        {PRODUCT_TYPE::PRODUCT_A, SavedDouble(STR_PRODUCT_A), "uran", StatisticUtils::SetProductA,
+         TASK_TYPE::GET_PRODUCT_A, TASK_TYPE::SELL_PRODUCT_A},
+        {PRODUCT_TYPE::PRODUCT_B, SavedDouble(STR_PRODUCT_B), "radiy", StatisticUtils::SetProductB,
+         TASK_TYPE::GET_PRODUCT_B, TASK_TYPE::SELL_PRODUCT_B},
+        {PRODUCT_TYPE::PRODUCT_C, SavedDouble(STR_PRODUCT_C), "kadmiy", StatisticUtils::SetProductC,
+         TASK_TYPE::GET_PRODUCT_C, TASK_TYPE::SELL_PRODUCT_C},
+        {PRODUCT_TYPE::PRODUCT_D, SavedDouble(STR_PRODUCT_D), "ceziy", StatisticUtils::SetProductD,
+         TASK_TYPE::GET_PRODUCT_D, TASK_TYPE::SELL_PRODUCT_D},
+        {PRODUCT_TYPE::PRODUCT_EVENT, SavedDouble(STR_PRODUCT_EVENT), "event", StatisticUtils::AppendProductEvent},
+        {PRODUCT_TYPE::PRODUCT_UNIQ, SavedDouble(STR_PRODUCT_UNIQ), "uniq", StatisticUtils::AppendProductUniq},
+    };
+
+    double money = 0;
+    SavedLong diamond{STR_DIAMOND};
+    SavedDouble lastCostSellProduct{STR_LAST_COST_SELL_PRODUCT};
+    SavedLong lastTimeOnline{STR_LAST_TIME_ONLINE};
+    /// 1 or -1, so that a key never written can mean yes.
+    SavedLong tutorIsActive{STR_IS_TUTOR_ACTIVE, 1};
+    SavedLong rateUSCountShown{STR_RATE_US_SHOWN};
 };
 
-double _money = 0;
-SavedLong _diamond(STR_DIAMOND);
-SavedDouble _lastCostSellProduct(STR_LAST_COST_SELL_PRODUCT);
-SavedLong _lastTimeOnline(STR_LAST_TIME_ONLINE);
-/// 1 or -1, so that a key never written can mean yes.
-SavedLong _tutorIsActive(STR_IS_TUTOR_ACTIVE, 1);
-SavedLong _rateUSCountShown(STR_RATE_US_SHOWN);
+Memory _memory;
 
 ProductSlot* FindSlot(PRODUCT_TYPE type) {
-    return FindRow(_products, &ProductSlot::type, type);
+    return FindRow(_memory.products, &ProductSlot::type, type);
 }
 
 /// A balance that a damaged save holds below 0, or as no number at all, starts again from 0.
@@ -86,7 +91,7 @@ std::optional<std::int64_t> CoveringDiamonds(double price) {
 }
 
 void StoreMoney(double money) {
-    _money = money;
+    _memory.money = money;
     Context::DataHelper->SetDouble(STR_MONEY, GameUtils::GetMoney());
 }
 
@@ -94,22 +99,22 @@ void StoreMoney(double money) {
 
 void GameUtils::InitializeResources() {
     ReinitializeBDFromCash();
-    _lastTimeOnline.Load();
-    _tutorIsActive.Load();
-    _lastCostSellProduct.LoadOrSet(kFirstLastCost);
-    _rateUSCountShown.Load();
+    _memory.lastTimeOnline.Load();
+    _memory.tutorIsActive.Load();
+    _memory.lastCostSellProduct.LoadOrSet(kFirstLastCost);
+    _memory.rateUSCountShown.Load();
 }
 
 void GameUtils::ReinitializeBDFromCash() {
     const double savedMoney = Context::DataHelper->GetDouble(STR_MONEY);
-    _money = SoundBalance("money", savedMoney);
-    if (_money != savedMoney) StoreMoney(_money);
-    _diamond.Load();
-    if (_diamond.Get() < 0) {
-        Log::Warning("The saved diamonds ({}) are below 0, and start again from 0", _diamond.Get());
-        _diamond.Set(0);
+    _memory.money = SoundBalance("money", savedMoney);
+    if (_memory.money != savedMoney) StoreMoney(_memory.money);
+    _memory.diamond.Load();
+    if (_memory.diamond.Get() < 0) {
+        Log::Warning("The saved diamonds ({}) are below 0, and start again from 0", _memory.diamond.Get());
+        _memory.diamond.Set(0);
     }
-    for (ProductSlot& slot : _products) {
+    for (ProductSlot& slot : _memory.products) {
         slot.balance.Load();
         if (const double sound = SoundBalance(EnumName(slot.type), slot.balance.Get()); sound != slot.balance.Get())
             slot.balance.Set(sound);
@@ -121,32 +126,26 @@ void GameUtils::ResetRun() {
 }
 
 void GameUtils::Forget() {
-    _money = 0;
-    _diamond.Forget();
-    for (ProductSlot& slot : _products) slot.balance.Forget();
-    _lastCostSellProduct.Forget();
-    _lastTimeOnline.Forget();
-    _tutorIsActive.Forget();
-    _rateUSCountShown.Forget();
+    _memory = {};
 }
 
 void GameUtils::ClearProgress() {
     StoreMoney(0);
     Context::DataHelper->SetDouble(STR_PREMIUM_MONEY, 0);
-    _diamond.Reset();
-    for (ProductSlot& slot : _products) slot.balance.Reset();
-    _lastCostSellProduct.Reset();
-    _tutorIsActive.Reset();
-    _lastTimeOnline.Reset();
-    _rateUSCountShown.Reset();
+    _memory.diamond.Reset();
+    for (ProductSlot& slot : _memory.products) slot.balance.Reset();
+    _memory.lastCostSellProduct.Reset();
+    _memory.tutorIsActive.Reset();
+    _memory.lastTimeOnline.Reset();
+    _memory.rateUSCountShown.Reset();
 }
 
 double GameUtils::GetMoney() {
-    return RoundHalfEven(_money);
+    return RoundHalfEven(_memory.money);
 }
 
 void GameUtils::AppendMoney(double money, bool isAnimate, EVENT_PLACE, LOCATION_TYPE) {
-    StoreMoney(_money + money);
+    StoreMoney(_memory.money + money);
     StatisticUtils::SetAllMoney(money);
     if (TasksUtils::GetTaskProgress(TASK_TYPE::GET_MONEY) < std::numeric_limits<double>::max()) {
         TasksUtils::AppendProgress(TASK_TYPE::GET_MONEY, money);
@@ -156,7 +155,7 @@ void GameUtils::AppendMoney(double money, bool isAnimate, EVENT_PLACE, LOCATION_
 }
 
 void GameUtils::DecreaseMoney(double money, EVENT_PLACE, LOCATION_TYPE) {
-    SetMoney(_money - money);
+    SetMoney(_memory.money - money);
 }
 
 void GameUtils::SetMoney(double money) {
@@ -165,17 +164,17 @@ void GameUtils::SetMoney(double money) {
 }
 
 std::int64_t GameUtils::GetDiamond() {
-    return _diamond.Get();
+    return _memory.diamond.Get();
 }
 
 void GameUtils::AppendDiamond(std::int64_t diamond, bool isAnimate, EVENT_PLACE, LOCATION_TYPE) {
-    _diamond.Add(diamond);
+    _memory.diamond.Add(diamond);
     if (isAnimate) Messenger::Broadcast(MessengerKeys::DIAMOND_CHANGE);
 }
 
 void GameUtils::DecreaseDiamond(std::int64_t diamond, EVENT_PLACE, LOCATION_TYPE) {
-    _diamond.Set(SaturatingSubtract(_diamond.Get(), diamond));
-    if (_diamond.Get() < kFirstChestPrice) Messenger::Broadcast(MessengerKeys::NOTIFICATION_FIRST_BUY_CHEST_OFF);
+    _memory.diamond.Set(SaturatingSubtract(_memory.diamond.Get(), diamond));
+    if (_memory.diamond.Get() < kFirstChestPrice) Messenger::Broadcast(MessengerKeys::NOTIFICATION_FIRST_BUY_CHEST_OFF);
     Messenger::Broadcast(MessengerKeys::DIAMOND_CHANGE);
 }
 
@@ -275,35 +274,35 @@ GAME_EVENT_TYPE GameUtils::GetCurrentActiveEvent() {
 }
 
 Ticks GameUtils::GetExitTime() {
-    return _lastTimeOnline.Get();
+    return _memory.lastTimeOnline.Get();
 }
 
 void GameUtils::SetExitTime(Ticks utc) {
-    _lastTimeOnline.Set(utc);
+    _memory.lastTimeOnline.Set(utc);
 }
 
 double GameUtils::GetLastCostProduct() {
-    return _lastCostSellProduct.Get();
+    return _memory.lastCostSellProduct.Get();
 }
 
 void GameUtils::SetLastCostProduct(double money) {
-    _lastCostSellProduct.Set(money);
+    _memory.lastCostSellProduct.Set(money);
 }
 
 bool GameUtils::GetTutorStatus() {
-    return _tutorIsActive.Get() > 0;
+    return _memory.tutorIsActive.Get() > 0;
 }
 
 void GameUtils::SetTutorStatus(bool active) {
-    _tutorIsActive.Set(active ? 1 : -1);
+    _memory.tutorIsActive.Set(active ? 1 : -1);
 }
 
 std::int64_t GameUtils::GetRateUSConutShown() {
-    return _rateUSCountShown.Get();
+    return _memory.rateUSCountShown.Get();
 }
 
 void GameUtils::AppendRateUSState() {
-    _rateUSCountShown.Add(1);
+    _memory.rateUSCountShown.Add(1);
 }
 
 void GameUtils::AppendLVL() {
