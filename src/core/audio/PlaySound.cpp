@@ -11,10 +11,15 @@ namespace {
 constexpr float kVoiceVolume = 0.7f;
 constexpr int kLinesPerVoice = 3;
 
-/// The line that each speaker said last.
-int bankeerSpeech = 0;
-int orvidSpeech = 0;
-int assistantSpeech = 0;
+/// The state of a run, each member as a run begins it; `ResetRun` puts back a new one. It holds the line that each
+/// speaker said last.
+struct Run {
+    int bankeerSpeech = 0;
+    int orvidSpeech = 0;
+    int assistantSpeech = 0;
+};
+
+Run _run;
 
 void Play(std::string_view clip, float volume = 1) {
     if (Context::SoundPlayer) Context::SoundPlayer->PlaySound(clip, MasterMixerGroup::SFXCONST, volume);
@@ -49,16 +54,14 @@ void DestroyGrass() { Play("destroy_grass", 0.5f); }
 void ClickGrass() { Play("click_grass", 0.6f); }
 void OpenRollet() { Play("rollet"); }
 
-void BankerSpeech() { Speak("banker", bankeerSpeech); }
-void OrvidSpeech() { Speak("orvid", orvidSpeech); }
-void WomenSpeech() { Speak("woman", assistantSpeech); }
+void BankerSpeech() { Speak("banker", _run.bankeerSpeech); }
+void OrvidSpeech() { Speak("orvid", _run.orvidSpeech); }
+void WomenSpeech() { Speak("woman", _run.assistantSpeech); }
 void PlayerSpeech() { Play("voice_player", kVoiceVolume); }
 // clang-format on
 
 void ResetRun() {
-    bankeerSpeech = 0;
-    orvidSpeech = 0;
-    assistantSpeech = 0;
+    _run = {};
 }
 
 }  // namespace ferrowind::PlaySound

@@ -30,14 +30,22 @@ constexpr Cfg kDefaults[] = {
 constexpr int kOceanEvent = 0;
 constexpr int kAsteroidEvent = 1;
 
-bool initialized = false;
-std::map<RemoteConfigs, std::int64_t> overrides;
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one. The
+/// overrides last the process, since no load replaces them: only a test, which shares its process, forgets them.
+struct Memory {
+    bool initialized = false;
+    std::map<RemoteConfigs, std::int64_t> overrides;
+    std::vector<int> eventsIds;
+    EventsSettingsJSON eventsSettingsJson;
+};
+
+Memory _memory;
 
 }  // namespace
 
 const std::span<const Cfg> listCfg = kDefaults;
-std::vector<int> eventsIds;
-EventsSettingsJSON eventsSettingsJson;
+std::vector<int>& eventsIds = _memory.eventsIds;
+EventsSettingsJSON& eventsSettingsJson = _memory.eventsSettingsJson;
 
 void EventsSettingsJSON::SetDefault() {
     typeOpeningEvent = TYPE_OPENING::time;
@@ -48,25 +56,23 @@ void EventsSettingsJSON::SetDefault() {
 
 void Initialize() {
     eventsSettingsJson.SetDefault();
-    initialized = true;
+    _memory.initialized = true;
 }
 
 std::int64_t GetConfigValue(RemoteConfigs remoteConfigs) {
-    if (!initialized) Log::Warning("Не проинициализирован Dictionary Remote Config");
-    if (const auto found = overrides.find(remoteConfigs); found != overrides.end()) return found->second;
+    if (!_memory.initialized) Log::Warning("Не проинициализирован Dictionary Remote Config");
+    if (const auto found = _memory.overrides.find(remoteConfigs); found != _memory.overrides.end())
+        return found->second;
     const auto entry = std::ranges::find(listCfg, remoteConfigs, &Cfg::_cfgType);
     return entry != listCfg.end() ? entry->_value : 0;
 }
 
 void Override(RemoteConfigs key, std::int64_t value) {
-    overrides[key] = value;
+    _memory.overrides[key] = value;
 }
 
 void Forget() {
-    overrides.clear();
-    eventsIds.clear();
-    eventsSettingsJson = {};
-    initialized = false;
+    _memory = {};
 }
 
 }  // namespace ferrowind::GameRemoteConfig

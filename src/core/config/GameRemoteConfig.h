@@ -39,8 +39,8 @@ struct EventsSettingsJSON {
 extern const std::span<const Cfg> listCfg;
 
 /// `GAME_EVENT_TYPE` values, in the order in which the events run. Empty until `Initialize`.
-extern std::vector<int> eventsIds;
-extern EventsSettingsJSON eventsSettingsJson;
+extern std::vector<int>& eventsIds;
+extern EventsSettingsJSON& eventsSettingsJson;
 
 void Initialize();
 

@@ -19,8 +19,13 @@ constexpr char SESSION_STOP_TIME_PREF[] = "SessionUtils.SESSION_STOP_TIME";
 constexpr char ADS_CLICKED_IN_FIRST_7_DAYS_PREF[] = "SessionUtils.ADS_CLICKED_IN_FIRST_7_DAYS";
 constexpr char ADS_SHOWN_IN_FIRST_7_DAYS_PREF[] = "SessionUtils.ADS_SHOWN_IN_FIRST_7_DAYS";
 
-std::int64_t _countGameDay = 0;
-std::int64_t _countGameSession = 0;
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    std::int64_t countGameDay = 0;
+    std::int64_t countGameSession = 0;
+};
+
+Memory _memory;
 
 Ticks TicksSince(std::string_view momentKey) {
     return SaturatingSubtract(Clock::UtcNow(), Context::DataHelper->GetLong(momentKey));
@@ -52,21 +57,20 @@ void Initialize() {
         Stamp(LastLoadGame);
         save.AppendLong(DayCount, 1);
     }
-    _countGameDay = save.GetLong(DayCount);
-    _countGameSession = save.AppendLong(SessionCount, 1);
+    _memory.countGameDay = save.GetLong(DayCount);
+    _memory.countGameSession = save.AppendLong(SessionCount, 1);
 }
 
 void Forget() {
-    _countGameDay = 0;
-    _countGameSession = 0;
+    _memory = {};
 }
 
 std::int64_t GetCountGameDay() {
-    return _countGameDay;
+    return _memory.countGameDay;
 }
 
 std::int64_t GetCountGameSession() {
-    return _countGameSession;
+    return _memory.countGameSession;
 }
 
 void AppendSessionsCount() {
