@@ -24,39 +24,39 @@ const char* EndKey(GAME_EVENT_TYPE event) {
 
 template <GAME_EVENT_TYPE kEvent>
 void EventClock<kEvent>::InitializeEventTime() {
-    startEventTimeTicks = Context::DataHelper->GetLong(StartKey(kEvent));
-    endEventTimeTicks = Context::DataHelper->GetLong(EndKey(kEvent));
+    _memory.startEventTimeTicks = Context::DataHelper->GetLong(StartKey(kEvent));
+    _memory.endEventTimeTicks = Context::DataHelper->GetLong(EndKey(kEvent));
 }
 
 template <GAME_EVENT_TYPE kEvent>
 bool EventClock<kEvent>::IsEventActive() {
     const Ticks now = Clock::UtcNow();
-    const bool isActive = startEventTimeTicks < now && now < endEventTimeTicks;
+    const bool isActive = _memory.startEventTimeTicks < now && now < _memory.endEventTimeTicks;
     if (kEvent == GAME_EVENT_TYPE::ASTEROID) Log::Info("IsEventActive ASTEROID: {}", isActive ? "True" : "False");
     return isActive;
 }
 
 template <GAME_EVENT_TYPE kEvent>
 std::string EventClock<kEvent>::GetTimeString() {
-    return EventTimeLeftText(SaturatingSubtract(endEventTimeTicks, Clock::UtcNow()));
+    return EventTimeLeftText(SaturatingSubtract(_memory.endEventTimeTicks, Clock::UtcNow()));
 }
 
 template <GAME_EVENT_TYPE kEvent>
 void EventClock<kEvent>::SetTimeEvent(int hourDelayAfterCurrentTime, int hourDurationInTime) {
     Log::Info("SetTimeEvent {}", EnumName(kEvent));
     SetStartEventTime(Clock::UtcNow() + hourDelayAfterCurrentTime * kTicksPerHour);
-    SetFinishEventTime(startEventTimeTicks + hourDurationInTime * kTicksPerHour);
+    SetFinishEventTime(_memory.startEventTimeTicks + hourDurationInTime * kTicksPerHour);
 }
 
 template <GAME_EVENT_TYPE kEvent>
 void EventClock<kEvent>::SetStartEventTime(Ticks ticks) {
-    startEventTimeTicks = ticks;
+    _memory.startEventTimeTicks = ticks;
     Context::DataHelper->SetLong(StartKey(kEvent), ticks);
 }
 
 template <GAME_EVENT_TYPE kEvent>
 void EventClock<kEvent>::SetFinishEventTime(Ticks ticks) {
-    endEventTimeTicks = ticks;
+    _memory.endEventTimeTicks = ticks;
     Context::DataHelper->SetLong(EndKey(kEvent), ticks);
 }
 

@@ -12,12 +12,12 @@ template <GAME_EVENT_TYPE kEvent>
 class EventClock {
 public:
     static void InitializeEventTime();
-    static void Forget() { startEventTimeTicks = endEventTimeTicks = 0; }
+    static void Forget() { _memory = {}; }
 
     /// Strictly between the start and the end.
     static bool IsEventActive();
-    static Ticks GetStartEventTime() { return startEventTimeTicks; }
-    static Ticks GetEndEventTime() { return endEventTimeTicks; }
+    static Ticks GetStartEventTime() { return _memory.startEventTimeTicks; }
+    static Ticks GetEndEventTime() { return _memory.endEventTimeTicks; }
     /// The time until the end, as `EventTimeLeftText` writes it.
     static std::string GetTimeString();
 
@@ -27,8 +27,12 @@ public:
     static void ClearEventTime();
 
 private:
-    static inline Ticks startEventTimeTicks = 0;
-    static inline Ticks endEventTimeTicks = 0;
+    /// The clock's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+    struct Memory {
+        Ticks startEventTimeTicks = 0;
+        Ticks endEventTimeTicks = 0;
+    };
+    static inline Memory _memory;
 };
 
 /// All whole hours, minutes and seconds, as in "139:05:09"; empty for a negative span.

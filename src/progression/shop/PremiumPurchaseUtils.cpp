@@ -65,6 +65,16 @@ constexpr std::pair<Description, std::string_view> kDescriptionTerms[] = {
     {Description::PREMIUM_DESCRIPTION_NO_ADS, "PREMSHOP_D_NO_ADS"},
 };
 
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    Ticks timeTakeFreeDiamond = 0;
+    std::int64_t freeRewardsTickets = 0;
+    Ticks freeRewardsTicketsTime = 0;
+    Ticks skippedRewardsEndTime = 0;
+};
+
+Memory _memory;
+
 bool IsVariant(const Family& family, PREMIUM_PURCHASE_TYPE type) {
     return std::ranges::find(family.variants, type) != family.variants.end();
 }
@@ -85,18 +95,15 @@ bool HasRecord(PREMIUM_PURCHASE_TYPE edition) {
 }  // namespace
 
 void PremiumPurchaseUtils::Initialize() {
-    _timeTakeFreeDiamond = Context::DataHelper->GetLong(FREE_DIAMOND_TIME);
-    if (_timeTakeFreeDiamond == 0) SetTimeTakeDiamond(Clock::UtcNow() - Constants::TimeTakeFreeFiveDiamond);
-    freeRewardstickets = Context::DataHelper->GetLong(FREE_REWARDS_TICKETS);
-    freeRewardsTicketsTime = Context::DataHelper->GetLong(FREE_TICKETS_TIME);
-    isSkippedRewardsEndTime = Context::DataHelper->GetLong(SKIP_REWARDS_TIME);
+    _memory.timeTakeFreeDiamond = Context::DataHelper->GetLong(FREE_DIAMOND_TIME);
+    if (_memory.timeTakeFreeDiamond == 0) SetTimeTakeDiamond(Clock::UtcNow() - Constants::TimeTakeFreeFiveDiamond);
+    _memory.freeRewardsTickets = Context::DataHelper->GetLong(FREE_REWARDS_TICKETS);
+    _memory.freeRewardsTicketsTime = Context::DataHelper->GetLong(FREE_TICKETS_TIME);
+    _memory.skippedRewardsEndTime = Context::DataHelper->GetLong(SKIP_REWARDS_TIME);
 }
 
 void PremiumPurchaseUtils::Forget() {
-    _timeTakeFreeDiamond = 0;
-    freeRewardstickets = 0;
-    freeRewardsTicketsTime = 0;
-    isSkippedRewardsEndTime = 0;
+    _memory = {};
 }
 
 bool PremiumPurchaseUtils::IsPurchased(PREMIUM_PURCHASE_TYPE purchaseType) {
@@ -121,12 +128,16 @@ bool PremiumPurchaseUtils::IsActiveNoADS() {
     return HasRecord(NO_ADS) || GetSkippedInterstitialState();
 }
 
+Ticks PremiumPurchaseUtils::GetSkippedRewardsTime() {
+    return _memory.skippedRewardsEndTime;
+}
+
 bool PremiumPurchaseUtils::GetSkippedInterstitialState() {
-    return Clock::UtcNow() < isSkippedRewardsEndTime;
+    return Clock::UtcNow() < _memory.skippedRewardsEndTime;
 }
 
 void PremiumPurchaseUtils::SetSkippedRewardsTime(Ticks timeInTicks) {
-    isSkippedRewardsEndTime = timeInTicks;
+    _memory.skippedRewardsEndTime = timeInTicks;
     Context::DataHelper->SetLong(SKIP_REWARDS_TIME, timeInTicks);
 }
 
@@ -134,23 +145,35 @@ void PremiumPurchaseUtils::AppendNoAdsTimeInDay(int days) {
     SetSkippedRewardsTime(Clock::UtcNow() + days * kTicksPerDay);
 }
 
+std::int64_t PremiumPurchaseUtils::GetFreeRewardTicket() {
+    return _memory.freeRewardsTickets;
+}
+
 void PremiumPurchaseUtils::AppendFreeRewardTickets(std::int64_t count) {
-    freeRewardstickets = SaturatingAdd(freeRewardstickets, count);
-    Context::DataHelper->SetLong(FREE_REWARDS_TICKETS, freeRewardstickets);
+    _memory.freeRewardsTickets = SaturatingAdd(_memory.freeRewardsTickets, count);
+    Context::DataHelper->SetLong(FREE_REWARDS_TICKETS, _memory.freeRewardsTickets);
+}
+
+Ticks PremiumPurchaseUtils::GetFreeRewardsTimeForGettingTicket() {
+    return _memory.freeRewardsTicketsTime;
 }
 
 void PremiumPurchaseUtils::SetFreeRewardsTimeForGettingTicket(Ticks timeInTicks) {
-    freeRewardsTicketsTime = timeInTicks;
+    _memory.freeRewardsTicketsTime = timeInTicks;
     Context::DataHelper->SetLong(FREE_TICKETS_TIME, timeInTicks);
 }
 
+Ticks PremiumPurchaseUtils::GetTimeTakeDiamond() {
+    return _memory.timeTakeFreeDiamond;
+}
+
 void PremiumPurchaseUtils::SetTimeTakeDiamond(Ticks ticks) {
-    _timeTakeFreeDiamond = ticks;
+    _memory.timeTakeFreeDiamond = ticks;
     Context::DataHelper->SetLong(FREE_DIAMOND_TIME, ticks);
 }
 
 bool PremiumPurchaseUtils::IsFreeDiamondReady() {
-    return SaturatingSubtract(Clock::UtcNow(), _timeTakeFreeDiamond) > Constants::TimeTakeFreeFiveDiamond;
+    return SaturatingSubtract(Clock::UtcNow(), _memory.timeTakeFreeDiamond) > Constants::TimeTakeFreeFiveDiamond;
 }
 
 Ticks PremiumPurchaseUtils::GetTimeStartVipPack() {

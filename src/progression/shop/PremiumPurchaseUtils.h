@@ -34,25 +34,25 @@ public:
     /// Whether that time is running.
     static bool GetSkippedInterstitialState();
     /// Its end, or 0.
-    static Ticks GetSkippedRewardsTime() { return isSkippedRewardsEndTime; }
+    static Ticks GetSkippedRewardsTime();
     static void SetSkippedRewardsTime(Ticks timeInTicks);
     /// Counts from now: time that is left over is replaced, not extended.
     static void AppendNoAdsTimeInDay(int days);
 
     // Tickets, each of which replaces one rewarded video.
 
-    static std::int64_t GetFreeRewardTicket() { return freeRewardstickets; }
-    static bool GetSkippedRewardsState() { return freeRewardstickets > 0; }
+    static std::int64_t GetFreeRewardTicket();
+    static bool GetSkippedRewardsState() { return GetFreeRewardTicket() > 0; }
     static void AppendFreeRewardTickets(std::int64_t count);
     /// The caller checks that there is one.
     static void UseFreeRewardTicket() { AppendFreeRewardTickets(-1); }
     /// When the next daily tickets are due.
-    static Ticks GetFreeRewardsTimeForGettingTicket() { return freeRewardsTicketsTime; }
+    static Ticks GetFreeRewardsTimeForGettingTicket();
     static void SetFreeRewardsTimeForGettingTicket(Ticks timeInTicks);
 
     // The daily free diamonds.
 
-    static Ticks GetTimeTakeDiamond() { return _timeTakeFreeDiamond; }
+    static Ticks GetTimeTakeDiamond();
     static void SetTimeTakeDiamond(Ticks ticks);
     static bool IsFreeDiamondReady();
 
@@ -66,12 +66,6 @@ public:
 
     /// Translated; empty for a line that has no text.
     static std::string GetTextBonusDescription(PREMIUM_PURCHASE_BONUS_DESCRIPTION type);
-
-private:
-    static inline Ticks _timeTakeFreeDiamond = 0;
-    static inline std::int64_t freeRewardstickets = 0;
-    static inline Ticks freeRewardsTicketsTime = 0;
-    static inline Ticks isSkippedRewardsEndTime = 0;
 };
 
 }  // namespace ferrowind

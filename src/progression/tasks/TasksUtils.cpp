@@ -1,6 +1,7 @@
 #include "progression/tasks/TasksUtils.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/Context.h"
 #include "core/analytics/AnalyticsUtils.h"
@@ -86,16 +87,24 @@ double NextAccent(const Task& task) {
     return accent;
 }
 
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    TaskList tasksList;
+    std::map<TASK_TYPE, double> accentValue;
+};
+
+Memory _memory;
+
 }  // namespace
 
 void TasksUtils::Initialize() {
-    _tasksList = DefaultTasks();
+    _memory.tasksList = DefaultTasks();
     LoadTasksFromBD();
     InizializeAccentValue();
 }
 
 void TasksUtils::ClearProgress() {
-    _tasksList = DefaultTasks();
+    _memory.tasksList = DefaultTasks();
     SaveTasksInBD();
 }
 
@@ -104,16 +113,15 @@ void TasksUtils::ResetRun() {
 }
 
 void TasksUtils::Forget() {
-    _tasksList = {};
-    _accentValue.clear();
+    _memory = {};
 }
 
 void TasksUtils::LoadTasksFromBD() {
-    std::ranges::for_each(_tasksList, LoadTask);
+    std::ranges::for_each(_memory.tasksList, LoadTask);
 }
 
 void TasksUtils::SaveTasksInBD() {
-    for (const Task& task : _tasksList) {
+    for (const Task& task : _memory.tasksList) {
         SaveLevel(task);
         SaveTaskProgressToDB(task);
         SaveCoefficient(task);
@@ -121,8 +129,8 @@ void TasksUtils::SaveTasksInBD() {
 }
 
 void TasksUtils::InizializeAccentValue() {
-    _accentValue.clear();
-    for (const Task& task : _tasksList) UpdateAccentValue(task.GetTaskType());
+    _memory.accentValue.clear();
+    for (const Task& task : _memory.tasksList) UpdateAccentValue(task.GetTaskType());
 }
 
 void TasksUtils::AppendProgress(TASK_TYPE type, double progress) {
@@ -154,8 +162,12 @@ void TasksUtils::SetCoefficientReward(TASK_TYPE type, std::int64_t coefficient) 
 }
 
 Task* TasksUtils::Find(TASK_TYPE type) {
-    const auto task = std::ranges::find(_tasksList, type, &Task::GetTaskType);
-    return task == _tasksList.end() ? nullptr : &*task;
+    const auto task = std::ranges::find(_memory.tasksList, type, &Task::GetTaskType);
+    return task == _memory.tasksList.end() ? nullptr : &*task;
+}
+
+const TaskList& TasksUtils::GetTaskList() {
+    return _memory.tasksList;
 }
 
 const Task& TasksUtils::GetTask(TASK_TYPE type) {
@@ -164,7 +176,7 @@ const Task& TasksUtils::GetTask(TASK_TYPE type) {
 }
 
 bool TasksUtils::GetIsCompleteTask() {
-    return std::ranges::any_of(_tasksList, &Task::IsClaimable);
+    return std::ranges::any_of(_memory.tasksList, &Task::IsClaimable);
 }
 
 float TasksUtils::GetTaskProgressInPercent(TASK_TYPE type) {
@@ -186,7 +198,7 @@ double TasksUtils::GetRewardVIPCount(TASK_TYPE type) {
 TASK_TYPE TasksUtils::GetFirstActiveTask() {
     TASK_TYPE first = TASK_TYPE::NONE;
     float best = 0;
-    for (const Task& task : _tasksList) {
+    for (const Task& task : _memory.tasksList) {
         if (!task.IsTaskActive()) continue;
         if (first == TASK_TYPE::NONE) first = task.GetTaskType();
         if (task.GetProgressInPercent() > best) {
@@ -198,17 +210,17 @@ TASK_TYPE TasksUtils::GetFirstActiveTask() {
 }
 
 double TasksUtils::GetAccentValue(TASK_TYPE type) {
-    return _accentValue[type];
+    return _memory.accentValue[type];
 }
 
 void TasksUtils::UpdateAccentValue(TASK_TYPE type) {
-    _accentValue[type] = NextAccent(GetTask(type));
+    _memory.accentValue[type] = NextAccent(GetTask(type));
 }
 
 bool TasksUtils::CheckAccentValue(TASK_TYPE type) {
     const Task& task = GetTask(type);
-    if (_accentValue[type] >= task.GetProgress()) return false;
-    _accentValue[type] += AccentStep(task);
+    if (_memory.accentValue[type] >= task.GetProgress()) return false;
+    _memory.accentValue[type] += AccentStep(task);
     return true;
 }
 

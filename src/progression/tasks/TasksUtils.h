@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "progression/tasks/Task.h"
@@ -30,7 +29,7 @@ public:
     static void CompleteTask(TASK_TYPE type);
     static void SetCoefficientReward(TASK_TYPE type, std::int64_t coefficient);
 
-    static const TaskList& GetTaskList() { return _tasksList; }
+    static const TaskList& GetTaskList();
     static const Task& GetTask(TASK_TYPE type);
     /// Whether any task has a level ready to claim.
     static bool GetIsCompleteTask();
@@ -80,9 +79,7 @@ private:
     static void SaveTasksInBD();
     static void InizializeAccentValue();
 
-    static inline TaskList _tasksList;
     static inline TASK_TYPE _mainTask = TASK_TYPE::NONE;
-    static inline std::map<TASK_TYPE, double> _accentValue;
 };
 
 }  // namespace ferrowind
