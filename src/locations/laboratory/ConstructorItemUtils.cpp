@@ -1,6 +1,7 @@
 #include "locations/laboratory/ConstructorItemUtils.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 
 #include "core/Context.h"
@@ -60,6 +61,14 @@ CONSTRUCTOR_ITEM_TYPE DrawItem(bool isMapMissing) {
         Random::Range(EnumValue(MACHINE_SWAMP_1), EnumValue(MACHINE_SWAMP_9) + 1));
 }
 
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    std::vector<Constructor> constructors;
+    std::map<CONSTRUCTOR_ITEM_TYPE, Ticks> timeStartCollectCollection;
+};
+
+Memory _memory;
+
 }  // namespace
 
 void ConstructorItemUtils::Initialize() {
@@ -68,12 +77,11 @@ void ConstructorItemUtils::Initialize() {
 }
 
 void ConstructorItemUtils::Forget() {
-    _constructors.clear();
-    _timeStartCollectCollection.clear();
+    _memory = {};
 }
 
 void ConstructorItemUtils::InitializePartsFromBD() {
-    for (Constructor& row : _constructors) {
+    for (Constructor& row : _memory.constructors) {
         if (Context::DataHelper->GetLong(PartKey(row)) != 0) row.SetPartState(CONSTRUCTOR_PART_STATE::FOUND);
     }
     for (const CONSTRUCTOR_ITEM_TYPE item : Items()) {
@@ -92,24 +100,24 @@ void ConstructorItemUtils::ClearProgress() {
 }
 
 void ConstructorItemUtils::SetDefaultParts() {
-    _constructors.clear();
+    _memory.constructors.clear();
     for (const CONSTRUCTOR_ITEM_TYPE item : Items()) {
         for (const CONSTRUCTOR_PART_TYPE part : EnumValues<CONSTRUCTOR_PART_TYPE>()) {
             const bool isFrame = part == CONSTRUCTOR_PART_TYPE::NONE;
-            _constructors.emplace_back(item, part,
-                                       isFrame ? CONSTRUCTOR_PART_STATE::FOUND : CONSTRUCTOR_PART_STATE::NOT_FOUND);
+            _memory.constructors.emplace_back(
+                item, part, isFrame ? CONSTRUCTOR_PART_STATE::FOUND : CONSTRUCTOR_PART_STATE::NOT_FOUND);
         }
     }
 }
 
 void ConstructorItemUtils::SavePartsToDB() {
-    for (const Constructor& row : _constructors) {
+    for (const Constructor& row : _memory.constructors) {
         Context::DataHelper->SetLong(PartKey(row), EnumValue(row.GetPartState()));
     }
 }
 
 Constructor* ConstructorItemUtils::Find(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_PART_TYPE part) {
-    for (Constructor& row : _constructors) {
+    for (Constructor& row : _memory.constructors) {
         if (row.GetItemType() == item && row.GetPartType() == part) return &row;
     }
     return nullptr;
@@ -141,17 +149,17 @@ void ConstructorItemUtils::SetItemState(CONSTRUCTOR_ITEM_TYPE item, CONSTRUCTOR_
 }
 
 Ticks ConstructorItemUtils::GetStartCollectCollection(CONSTRUCTOR_ITEM_TYPE item) {
-    return _timeStartCollectCollection[item];
+    return _memory.timeStartCollectCollection[item];
 }
 
 void ConstructorItemUtils::SetStartCollectCollection(CONSTRUCTOR_ITEM_TYPE item, Ticks ticks) {
-    _timeStartCollectCollection[item] = ticks;
+    _memory.timeStartCollectCollection[item] = ticks;
     Context::DataHelper->SetLong(StartKey(item), ticks);
 }
 
 std::vector<Constructor> ConstructorItemUtils::GetAllNotFoundParts(CONSTRUCTOR_ITEM_TYPE item) {
     std::vector<Constructor> missing;
-    for (const Constructor& row : _constructors) {
+    for (const Constructor& row : _memory.constructors) {
         if (row.GetItemType() == item && row.IsMissing()) missing.push_back(row);
     }
     return missing;
@@ -159,14 +167,14 @@ std::vector<Constructor> ConstructorItemUtils::GetAllNotFoundParts(CONSTRUCTOR_I
 
 std::vector<CONSTRUCTOR_ITEM_TYPE> ConstructorItemUtils::GetAllNotCompleteFoundTypes() {
     std::vector<CONSTRUCTOR_ITEM_TYPE> items;
-    for (const Constructor& row : _constructors) {
+    for (const Constructor& row : _memory.constructors) {
         if (row.IsMissing() && !Contains(items, row.GetItemType())) items.push_back(row.GetItemType());
     }
     return items;
 }
 
 int ConstructorItemUtils::GetAllFoundParts() {
-    return static_cast<int>(std::ranges::count_if(_constructors, [](const Constructor& row) {
+    return static_cast<int>(std::ranges::count_if(_memory.constructors, [](const Constructor& row) {
         return !row.IsMissing() && row.GetPartType() != CONSTRUCTOR_PART_TYPE::NONE;
     }));
 }
@@ -176,7 +184,7 @@ int ConstructorItemUtils::GetAllFoundDrawing() {
 }
 
 bool ConstructorItemUtils::IsFindAllItem() {
-    return std::ranges::any_of(_constructors, &Constructor::IsMissing);
+    return std::ranges::any_of(_memory.constructors, &Constructor::IsMissing);
 }
 
 std::optional<Constructor> ConstructorItemUtils::DrawMissingPart() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,9 +69,6 @@ private:
     /// A saved 0 keeps the default, so the frames stay found.
     static void InitializePartsFromBD();
     static void SavePartsToDB();
-
-    static inline std::vector<Constructor> _constructors;
-    static inline std::map<CONSTRUCTOR_ITEM_TYPE, Ticks> _timeStartCollectCollection;
 };
 
 }  // namespace ferrowind

@@ -36,6 +36,16 @@ void Save(const char* prefix, NamedEnum auto owner, std::int64_t value) {
     Context::DataHelper->SetLong(KeyByName(prefix, owner), value);
 }
 
+/// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one.
+struct Memory {
+    std::map<MineGameToolType, std::int64_t> usedTools;
+    std::map<MineGameToolType, Ticks> timeStartCreateTools;
+    std::map<MINE_BUILDING_TYPE, std::int64_t> lvlBuildings;
+    std::int64_t bestScoreInMine = 0;
+};
+
+Memory _memory;
+
 }  // namespace
 
 void MineUtils::Initialize() {
@@ -51,7 +61,7 @@ void MineUtils::Initialize() {
     for (const MINE_BUILDING_TYPE plant : EnumValues<MINE_BUILDING_TYPE>()) {
         SaveLvlBuildings(plant, Load(STR_LVL_BUILDINGS, plant));
     }
-    _bestScoreInMine = Context::DataHelper->GetLong(STR_BEST_SCORE_IN_MINE);
+    _memory.bestScoreInMine = Context::DataHelper->GetLong(STR_BEST_SCORE_IN_MINE);
 }
 
 // The tables in memory are cleared along with the save: were they left as they stand, the next tool or level gained
@@ -70,14 +80,11 @@ void MineUtils::ResetRun() {
 }
 
 void MineUtils::Forget() {
-    _usedTools.clear();
-    _timeStartCreateTools.clear();
-    _lvlBuildings.clear();
-    _bestScoreInMine = 0;
+    _memory = {};
 }
 
 std::int64_t MineUtils::GetCountTools(MineGameToolType type) {
-    return _usedTools[type];
+    return _memory.usedTools[type];
 }
 
 void MineUtils::AppendUsedTools(MineGameToolType type, std::int64_t amount) {
@@ -94,12 +101,12 @@ bool MineUtils::TryUseTool(MineGameToolType type, const Action& use) {
 }
 
 void MineUtils::SaveCountTools(MineGameToolType type, std::int64_t count) {
-    _usedTools[type] = count;
+    _memory.usedTools[type] = count;
     Save(STR_TOOLS_COUNT, type, count);
 }
 
 Ticks MineUtils::GetStartCreateTool(MineGameToolType type) {
-    const Ticks start = _timeStartCreateTools[type];
+    const Ticks start = _memory.timeStartCreateTools[type];
     const Ticks now = Clock::UtcNow();
     if (start != 0 && start <= now) return start;
     SetStartCreateTool(type, now);
@@ -107,12 +114,12 @@ Ticks MineUtils::GetStartCreateTool(MineGameToolType type) {
 }
 
 void MineUtils::SetStartCreateTool(MineGameToolType type, Ticks startTime) {
-    _timeStartCreateTools[type] = startTime;
+    _memory.timeStartCreateTools[type] = startTime;
     Save(STR_TIME_START_CREATE, type, startTime);
 }
 
 std::int64_t MineUtils::GetLvlBuildings(MINE_BUILDING_TYPE type) {
-    return _lvlBuildings[type];
+    return _memory.lvlBuildings[type];
 }
 
 void MineUtils::SetLvlBuildings(MINE_BUILDING_TYPE type, std::int64_t lvl) {
@@ -124,12 +131,12 @@ void MineUtils::SetFullLvlBuildings(MINE_BUILDING_TYPE type) {
 }
 
 void MineUtils::SaveLvlBuildings(MINE_BUILDING_TYPE type, std::int64_t lvl) {
-    _lvlBuildings[type] = std::clamp<std::int64_t>(lvl, 0, kMaxPlantLevel);
-    Save(STR_LVL_BUILDINGS, type, _lvlBuildings[type]);
+    _memory.lvlBuildings[type] = std::clamp<std::int64_t>(lvl, 0, kMaxPlantLevel);
+    Save(STR_LVL_BUILDINGS, type, _memory.lvlBuildings[type]);
 }
 
 void MineUtils::SetBestScore(std::int64_t score) {
-    _bestScoreInMine = score;
+    _memory.bestScoreInMine = score;
     Context::DataHelper->SetLong(STR_BEST_SCORE_IN_MINE, score);
 }
 
@@ -137,6 +144,10 @@ std::int64_t MineUtils::AppendMinedPrize(REWARD_TYPE type, std::int64_t amount) 
     std::int64_t& total = _minedPrizes[type];
     total = SaturatingAdd(total, amount);
     return total;
+}
+
+std::int64_t MineUtils::GetBestScore() {
+    return _memory.bestScoreInMine;
 }
 
 }  // namespace ferrowind

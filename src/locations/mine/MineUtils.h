@@ -42,7 +42,7 @@ public:
     static void SetFullLvlBuildings(MINE_BUILDING_TYPE type);
 
     /// The depth, in rows.
-    static std::int64_t GetBestScore() { return _bestScoreInMine; }
+    static std::int64_t GetBestScore();
     static void SetBestScore(std::int64_t score);
 
     /// Tallies a prize in memory only, and gives the total of its kind.
@@ -52,11 +52,7 @@ private:
     static void SaveCountTools(MineGameToolType type, std::int64_t count);
     static void SaveLvlBuildings(MINE_BUILDING_TYPE type, std::int64_t lvl);
 
-    static inline std::map<MineGameToolType, std::int64_t> _usedTools;
-    static inline std::map<MineGameToolType, Ticks> _timeStartCreateTools;
-    static inline std::map<MINE_BUILDING_TYPE, std::int64_t> _lvlBuildings;
     static inline std::map<REWARD_TYPE, std::int64_t> _minedPrizes;
-    static inline std::int64_t _bestScoreInMine = 0;
 };
 
 }  // namespace ferrowind

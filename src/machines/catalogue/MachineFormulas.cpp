@@ -140,7 +140,7 @@ double MachineUtils::GetMachineFilling(MACHINE_TYPE type, int machineLVL, double
     if (!machine) return 0;
 
     double output = machine->IsMain() ? static_cast<double>(GameBalance::GetStartMiningMainMachine(machineLVL)) +
-                                            static_cast<double>(_subLevelMainMachine)
+                                            static_cast<double>(_memory.subLevelMainMachine)
                                       : machine->GetAddedProduct() * machineLVL + initialMachineFilling;
     output += output * GameBalance::GetBonusCoefficientMining();
     output *= GameBalance::GetBonusCostumeCoefficientMining(CharacterUtils::GetCurrentCostume());
@@ -157,19 +157,20 @@ double MachineUtils::GetFillingSpeed(MACHINE_TYPE type, int lvl) {
 }
 
 double MachineUtils::GetMachineExtractionInSecond(LOCATION_TYPE location) {
-    return SumOutputPerSecond(_secondaryMachines, location, [](const Machine& machine) { return machine.IsActive(); });
+    return SumOutputPerSecond(_memory.secondaryMachines, location,
+                              [](const Machine& machine) { return machine.IsActive(); });
 }
 
 double MachineUtils::GetMachineAutoCollectInSecond(LOCATION_TYPE location) {
     const bool hasEnergy = EnergyUtils::GetEnergyState() != ENERGY_STATE::LOW_ENERGY;
-    return SumOutputPerSecond(_secondaryMachines, location, [hasEnergy](const Machine& machine) {
+    return SumOutputPerSecond(_memory.secondaryMachines, location, [hasEnergy](const Machine& machine) {
         const bool isWorking = machine.IsMain() || (machine.IsActive() && hasEnergy);
         return isWorking && machine.GetMiningType() == MINING_TYPE::ACTIVE;
     });
 }
 
 double MachineUtils::GetMiningInSecondForPassiveIncome() {
-    return SumOutputPerSecond(_secondaryMachines, LOCATION_TYPE::DESERT,
+    return SumOutputPerSecond(_memory.secondaryMachines, LOCATION_TYPE::DESERT,
                               [](const Machine& machine) { return machine.IsMain() || machine.IsActive(); });
 }
 
@@ -188,10 +189,10 @@ double MachineUtils::GetMachineEnergyConsumption(MACHINE_TYPE type, int machineL
 }
 
 void MachineUtils::RefreshMachineEnergyConsumption() {
-    _machinesEnergyConsumption = 0;
-    for (const SecondaryMachine& machine : _secondaryMachines) {
+    _memory.machinesEnergyConsumption = 0;
+    for (const SecondaryMachine& machine : _memory.secondaryMachines) {
         if (!machine.IsActive()) continue;
-        _machinesEnergyConsumption += GetMachineEnergyConsumption(machine.GetMachineType(), machine.GetLVL());
+        _memory.machinesEnergyConsumption += GetMachineEnergyConsumption(machine.GetMachineType(), machine.GetLVL());
     }
 }
 

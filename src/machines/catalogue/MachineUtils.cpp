@@ -112,6 +112,8 @@ MACHINE_PLACE_STATE EventStartState(int slotNumber) {
 
 }  // namespace
 
+MachineUtils::Memory MachineUtils::_memory;
+
 void MachineUtils::InitializeMachines() {
     InitializeSecondaryMachines();
     RefreshMachineEnergyConsumption();
@@ -129,7 +131,7 @@ void MachineUtils::RefreshAllIncomeTimers() {
 
 void MachineUtils::ClearProgress() {
     SetDefaultState();
-    for (const SecondaryMachine& machine : _secondaryMachines) {
+    for (const SecondaryMachine& machine : _memory.secondaryMachines) {
         Context::DataHelper->SetDouble(KeyByValue(STR_MACHINE_INCOME_, machine.GetSubType()), 0);
         Save(PRODUCT_BECAUSE_LOW_ENERGY, machine.GetSubType(), 0);
         ResetCountMining(machine.GetSubType());
@@ -143,24 +145,21 @@ void MachineUtils::ClearProgress() {
 }
 
 void MachineUtils::Forget() {
-    _secondaryMachines = {};
-    _machinesEnergyConsumption = 0;
-    _subLevelMainMachine = 0;
-    _countRewardProductMainmachine = 0;
+    _memory = {};
 }
 
 void MachineUtils::SetDefaultState() {
-    _secondaryMachines = DefaultMachineCatalogue();
+    _memory.secondaryMachines = DefaultMachineCatalogue();
 }
 
 void MachineUtils::InitializeMachinesFromBD() {
-    std::ranges::for_each(_secondaryMachines, LoadMachine);
-    _subLevelMainMachine = Load(STR_MAIN_MACHINE_SUBLVL, kMain);
-    _countRewardProductMainmachine = Load(REWARD_PRODUCT_MAIN_MACHINE, kMain);
+    std::ranges::for_each(_memory.secondaryMachines, LoadMachine);
+    _memory.subLevelMainMachine = Load(STR_MAIN_MACHINE_SUBLVL, kMain);
+    _memory.countRewardProductMainmachine = Load(REWARD_PRODUCT_MAIN_MACHINE, kMain);
 }
 
 void MachineUtils::SaveSecondaryMachinesToDB() {
-    for (SecondaryMachine& machine : _secondaryMachines) {
+    for (SecondaryMachine& machine : _memory.secondaryMachines) {
         SaveLevel(machine, machine.GetLVL());
         SaveState(machine, machine.GetMachineState());
         SaveMode(machine, machine.GetStatePassiveMachine());
@@ -180,25 +179,25 @@ void MachineUtils::InitializeEventLocation(LOCATION_TYPE location) {
         LocationUtils::SetMachinePlaceState(MachineSlot(location, slotNumber), EventStartState(slotNumber));
     }
     const MACHINE_TYPE first = MachineOfSlot(location, 1);
-    for (const SecondaryMachine& machine : _secondaryMachines) {
+    for (const SecondaryMachine& machine : _memory.secondaryMachines) {
         if (machine.GetLocation() != location) continue;
         const MACHINE_TYPE type = machine.GetMachineType();
         SetSecondaryMachineOnPlace(type, type == first ? MACHINE_STATE::ACTIVE : MACHINE_STATE::CLOSED);
     }
-    for (SecondaryMachine& machine : _secondaryMachines) {
+    for (SecondaryMachine& machine : _memory.secondaryMachines) {
         if (machine.GetLocation() == location) SaveLevel(machine, machine.GetMachineType() == first ? 1 : 0);
     }
     RefreshMachineEnergyConsumption();
 }
 
 SecondaryMachine* MachineUtils::FindMachine(MACHINE_TYPE type) {
-    const auto machine = std::ranges::find(_secondaryMachines, type, &Machine::GetMachineType);
-    return machine == _secondaryMachines.end() ? nullptr : &*machine;
+    const auto machine = std::ranges::find(_memory.secondaryMachines, type, &Machine::GetMachineType);
+    return machine == _memory.secondaryMachines.end() ? nullptr : &*machine;
 }
 
 SecondaryMachine& MachineUtils::GetSecondaryMachine(MACHINE_TYPE type) {
     SecondaryMachine* machine = FindMachine(type);
-    return machine ? *machine : _secondaryMachines.front();
+    return machine ? *machine : _memory.secondaryMachines.front();
 }
 
 int MachineUtils::GetMachineLVL(MACHINE_TYPE type) {
@@ -249,7 +248,7 @@ void MachineUtils::SetMachineMiningState(MACHINE_TYPE type, STATE_PASSIVE_MACHIN
 void MachineUtils::ActivateNextGenerationSecondaryMachine(MACHINE_TYPE currentMachine) {
     const SecondaryMachine* current = FindMachine(currentMachine);
     if (!current) return;
-    for (SecondaryMachine& machine : _secondaryMachines) {
+    for (SecondaryMachine& machine : _memory.secondaryMachines) {
         if (machine.GetSubType() != current->GetSubType()) continue;
         if (machine.GetMachineType() == current->GetNextLVLMachineType()) {
             SaveLevel(machine, 1);
@@ -268,12 +267,12 @@ MACHINE_TYPE MachineUtils::GetCurrentMachineTypeBySubType(MACHINE_SUB_TYPE slot)
 }
 
 MACHINE_TYPE MachineUtils::GetMachineTypeBySubType(MACHINE_SUB_TYPE slot) {
-    const auto machine = std::ranges::find(_secondaryMachines, slot, &Machine::GetSubType);
-    return machine == _secondaryMachines.end() ? MACHINE_TYPE::NONE : machine->GetMachineType();
+    const auto machine = std::ranges::find(_memory.secondaryMachines, slot, &Machine::GetSubType);
+    return machine == _memory.secondaryMachines.end() ? MACHINE_TYPE::NONE : machine->GetMachineType();
 }
 
 MACHINE_TYPE MachineUtils::GetFirstActiveSecondaryMachine(MACHINE_SUB_TYPE slot) {
-    for (const SecondaryMachine& machine : _secondaryMachines) {
+    for (const SecondaryMachine& machine : _memory.secondaryMachines) {
         if (machine.GetSubType() == slot && machine.IsActive()) return machine.GetMachineType();
     }
     return MACHINE_TYPE::NONE;
@@ -304,44 +303,45 @@ void MachineUtils::SetMachineStartMining(MACHINE_SUB_TYPE slot, Ticks ticks) {
 }
 
 std::vector<SecondaryMachine*> MachineUtils::GetNextLevelSecondaryMachines(LOCATION_TYPE location) {
-    return FirstOfEachSlot(_secondaryMachines, [location](const SecondaryMachine& machine) {
+    return FirstOfEachSlot(_memory.secondaryMachines, [location](const SecondaryMachine& machine) {
         return machine.GetLocation() == location && !machine.IsMain() &&
                machine.GetMachineState() != MACHINE_STATE::BOUGHT;
     });
 }
 
 std::vector<SecondaryMachine*> MachineUtils::GetAllOpenSecondaryMachines(LOCATION_TYPE location) {
-    return FirstOfEachSlot(_secondaryMachines, [location](const SecondaryMachine& machine) {
+    return FirstOfEachSlot(_memory.secondaryMachines, [location](const SecondaryMachine& machine) {
         return machine.GetLocation() == location && IsWorkingSecondary(machine) &&
                machine.GetDisplayedLVL() < Constants::MaximumLevelThirdMachine;
     });
 }
 
 std::vector<SecondaryMachine*> MachineUtils::GetAllOpenSecondaryMachinesFromTask() {
-    return FirstOfEachSlot(_secondaryMachines, [](const SecondaryMachine& machine) { return machine.IsActive(); });
+    return FirstOfEachSlot(_memory.secondaryMachines,
+                           [](const SecondaryMachine& machine) { return machine.IsActive(); });
 }
 
 bool MachineUtils::IsAutoCollectMachineFind(LOCATION_TYPE location) {
-    return std::ranges::any_of(_secondaryMachines, [location](const SecondaryMachine& machine) {
+    return std::ranges::any_of(_memory.secondaryMachines, [location](const SecondaryMachine& machine) {
         return machine.GetLocation() == location && machine.GetMiningType() == MINING_TYPE::ACTIVE;
     });
 }
 
 bool MachineUtils::CheckAutomaticStateSecondaryMachines() {
-    return std::ranges::none_of(_secondaryMachines, [](const SecondaryMachine& machine) {
+    return std::ranges::none_of(_memory.secondaryMachines, [](const SecondaryMachine& machine) {
         return IsWorkingSecondary(machine) && machine.GetStatePassiveMachine() == STATE_PASSIVE_MACHINE::AUTOMATIC;
     });
 }
 
 void MachineUtils::ChangeStateSecondaryMachines(STATE_PASSIVE_MACHINE state) {
-    for (SecondaryMachine& machine : _secondaryMachines) {
+    for (SecondaryMachine& machine : _memory.secondaryMachines) {
         if (IsWorkingSecondary(machine)) SaveMode(machine, state);
     }
 }
 
 void MachineUtils::SetSubLevelMainMachine(std::string_view place) {
-    SaveSubLevelMainMachine(SaturatingAdd(_subLevelMainMachine, 1));
-    if (_subLevelMainMachine >= RewardController::GetFirstRewardUpgrade().GetRewardLVL()) {
+    SaveSubLevelMainMachine(SaturatingAdd(_memory.subLevelMainMachine, 1));
+    if (_memory.subLevelMainMachine >= RewardController::GetFirstRewardUpgrade().GetRewardLVL()) {
         SaveSubLevelMainMachine(0);
         RaiseMainMachine(place);
     }
@@ -349,12 +349,12 @@ void MachineUtils::SetSubLevelMainMachine(std::string_view place) {
 }
 
 void MachineUtils::SaveSubLevelMainMachine(std::int64_t subLevel) {
-    _subLevelMainMachine = subLevel;
+    _memory.subLevelMainMachine = subLevel;
     Save(STR_MAIN_MACHINE_SUBLVL, kMain, subLevel);
 }
 
 void MachineUtils::SetCountRewardProductMainMachine(std::int64_t count) {
-    _countRewardProductMainmachine = count;
+    _memory.countRewardProductMainmachine = count;
     Save(REWARD_PRODUCT_MAIN_MACHINE, kMain, count);
 }
 

@@ -90,12 +90,12 @@ public:
     // The main machine.
 
     /// Steps paid since its last level.
-    static std::int64_t GetSubLevelMainMachine() { return _subLevelMainMachine; }
+    static std::int64_t GetSubLevelMainMachine() { return _memory.subLevelMainMachine; }
     /// Adds one paid step, and a level when that completes it. `place` is the caller's placement for analytics.
     static void SetSubLevelMainMachine(std::string_view place);
 
     /// Treasures that wait to be taken.
-    static std::int64_t GetCountRewardProductMainMachine() { return _countRewardProductMainmachine; }
+    static std::int64_t GetCountRewardProductMainMachine() { return _memory.countRewardProductMainmachine; }
     static void SetCountRewardProductMainMachine(std::int64_t count);
 
     // Prices.
@@ -125,7 +125,7 @@ public:
 
     static double GetMachineEnergyConsumption(MACHINE_TYPE type, int machineLvl);
     /// Of all working machines, as of the last refresh. Every change of a level or a state refreshes it.
-    static double GetEnergyConsumption() { return _machinesEnergyConsumption; }
+    static double GetEnergyConsumption() { return _memory.machinesEnergyConsumption; }
     static void RefreshMachineEnergyConsumption();
     /// Of the main machine and a newly bought first secondary machine.
     static double GetInitialConsumptionForTutor();
@@ -140,10 +140,15 @@ private:
     static void InitializeEventLocation(LOCATION_TYPE location);
     static void SaveSubLevelMainMachine(std::int64_t subLevel);
 
-    static inline MachineCatalogue _secondaryMachines;
-    static inline double _machinesEnergyConsumption = 0;
-    static inline std::int64_t _subLevelMainMachine = 0;
-    static inline std::int64_t _countRewardProductMainmachine = 0;
+    /// The store's memory, each member as a new program holds it before loading; `Forget` puts back a new one. Here,
+    /// not in a source file, since the catalogue and the formulas each have one.
+    struct Memory {
+        MachineCatalogue secondaryMachines;
+        double machinesEnergyConsumption = 0;
+        std::int64_t subLevelMainMachine = 0;
+        std::int64_t countRewardProductMainmachine = 0;
+    };
+    static Memory _memory;
 };
 
 }  // namespace ferrowind
