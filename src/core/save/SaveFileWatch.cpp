@@ -18,7 +18,9 @@ std::filesystem::path Beside(const std::filesystem::path& file, const char* suff
 SaveFileWatch::SaveFileWatch(std::filesystem::path file) : _file(std::move(file)), _written(StampOf(_file)) {}
 
 void SaveFileWatch::Record() {
-    _written = StampOf(_file);
+    // The game never puts another file at the path: one there now came while it wrote.
+    const auto now = StampOf(_file);
+    if (now && (!_written || SameFile(*now, *_written))) _written = now;
     _log = StampOf(Beside(_file, "-wal"));
     _logIndex = StampOf(Beside(_file, "-shm"));
 }

@@ -17,7 +17,8 @@ public:
     explicit SaveFileWatch(std::filesystem::path file);
 
     /// Takes note of the file, its log and the log's index as the game's own writing has just left them: the log
-    /// takes each change, and the file changes whenever the log is folded into it.
+    /// takes each change, and the file changes whenever the log is folded into it. Another file found at the path
+    /// is not taken note of, so that `Change` still tells of it.
     void Record();
 
     /// Why the file at the path is not the one that was opened and last recorded, for a message: nothing while it is.

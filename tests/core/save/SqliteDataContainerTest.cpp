@@ -14,6 +14,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/base/Files.h"
 #include "support/ExpectedErrors.h"
@@ -561,6 +562,33 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasP
         EXPECT_EQ(errors.messages.size(), 1);
         ExpectLeftAsPut(put);
     }
+}
+
+/// A pass that takes its time, as loading a cloud copy makes one, and a backup renamed over the save while it writes.
+TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileAPassWritesIsSeenAtTheNext) {
+    const ExpectedErrors errors;
+    Put put;
+    {
+        SqliteDataContainer container(_file, kNever);
+        container.Replace(Generation(1));
+        container.OnPause();
+        const fs::path backup = Backup(_folder.Path() / "backup");
+        const fs::path log = _file.string() + "-wal";
+        const auto logBefore = fs::file_size(log);
+        container.Replace(Generation(2, 200'000));
+        {
+            std::jthread pass([&] { container.OnPause(); });
+            while (fs::file_size(log) == logBefore) {
+            }
+            fs::rename(backup, _file);
+        }
+        put.file = ReadFile(_file);
+        container.Save(Long("KEY_0", 3));
+        container.OnPause();
+        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("another file was put in its place")));
+        EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+    }
+    ExpectLeftAsPut(put);
 }
 
 TEST_F(SqliteDataContainerTest, AGameKilledOnceItsSavePutInItsPlaceWasSeenLeavesThatAsItWasPut) {
