@@ -177,6 +177,11 @@ permitted. The defaults are used" log || fail "it said: $(<log)"
     [[ $(<data/preferences.json) == '[1, 2]' ]] || fail "the bad file was changed"
 }
 
+# log_holds_changes FOLDER: the game has written changes to the log of the save there, past its header.
+log_holds_changes() {
+    (($(stat -c %s "$1/save.db-wal" 2>/dev/null || echo 0) > 32))
+}
+
 # A backup brought back while the game runs, renamed or copied over the save: within a second the game writes to the
 # file no more and says so, naming it. A quit then fails, saying what was not kept, and neither a quit nor a kill
 # leaves anything beside the file, which the next start opens as it was put there.
@@ -191,8 +196,9 @@ test_ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPut() {
         cp backup.db put.db
         SDL_VIDEODRIVER=offscreen ferrowind --data-dir data 2>log &
         game=$!
-        eventually test -e data/save.db-wal
-        sleep 1
+        # Once a pass has written to the log, the game has begun to watch the file. The log is made, empty, as soon
+        # as the save is read, which on a busy machine may be well over a second sooner.
+        eventually log_holds_changes data
         "$way" backup.db data/save.db
         said="another program wrote over it while the game ran, and it is left as it is"
         [[ $way == cp ]] || said="another file was put in its place while the game ran, and is left as it is"
