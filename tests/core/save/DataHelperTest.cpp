@@ -4,6 +4,9 @@
 
 #include "core/save/SaveDatabase.h"
 #include "core/save/TycoonDataHelper.h"
+#include "engine/content/Preferences.h"
+#include "support/ExpectedErrors.h"
+#include "support/FileSizeLimit.h"
 #include "support/SaveTest.h"
 
 namespace ferrowind {
@@ -143,6 +146,23 @@ TEST_F(DataHelperTest, AnUnreadableSaveEndsTheProgramAndIsNotOverwritten) {
     Save().SetLong("new game", 1);
     RestartEngine();
     EXPECT_EQ(ReadFile(_file), "Years of progress, in a form that nothing can read.");
+}
+
+/// A quit on a disk with no room loses the save's last changes and a setting: it fails, and says both, each with its
+/// file, rather than the first alone.
+TEST_F(DataHelperTest, AQuitThatLosesSomeOfTheSaveAndSomeSettingsSaysBoth) {
+    const ExpectedErrors errors;
+    {
+        // Not a byte may be written, neither to the save's log nor to the settings' new file.
+        const FileSizeLimit full(0);
+        Save().SetLong("a", 1);
+        Preferences::SetInt("count", 1);
+        _engine.reset();
+    }
+    EXPECT_THAT(Application::Failure().value_or(""),
+                AllOf(HasSubstr("Cannot write the saved game " + _file.string()), HasSubstr("changes to it are lost"),
+                      HasSubstr("\nCannot write the preferences " + (_dataFolder.Path() / "preferences.json").string()),
+                      HasSubstr("The changes to 1 of the settings are lost.")));
 }
 
 TEST_F(DataHelperTest, AGameIsRefusedASaveThatIsOpenAndGetsItOnceItIsClosed) {
