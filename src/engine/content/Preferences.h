@@ -32,7 +32,8 @@ void DeleteAll();
 /// Begins writing what has changed, now or as soon as the write that runs has ended, without waiting for the disk.
 void Save();
 
-/// Waits until the write that runs, and the one that `Save` asked for meanwhile, have ended.
+/// Waits until the write that runs, and the one that `Save` asked for meanwhile, have ended. The game itself never
+/// waits but through `Flush` and `Close`; this is for a test or a tool that reads the file while the game runs.
 void AwaitSaved();
 
 /// For the engine. A file that cannot be understood, or is no regular file of a sane size, is set aside under a name
