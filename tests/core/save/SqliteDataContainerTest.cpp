@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -423,6 +424,101 @@ TEST_F(SqliteDataContainerTest, WhileTheSaveCannotBeWrittenOnlyTheLatestChangeOf
             }
         }
         EXPECT_THAT(errors.messages, testing::Each(HasSubstr("Cannot write the saved game"))) << name;
+    }
+}
+
+/// Random changes of two tables that share their names, written by passes that fail or succeed at random, leave the
+/// file as the same changes made one by one to a plain map would. A save of "bad" to HashedLong is refused by the
+/// file itself: it is logged by the pass that tries it, also one that then cannot be written, and never again; one
+/// made moot before a pass is not tried.
+TEST_F(SqliteDataContainerTest, ChangesWrittenInPassesThatMayFailLeaveWhatTheyWouldOneByOne) {
+    using Model = std::map<std::pair<RecordType, std::string>, std::int64_t>;
+    static constexpr RecordType kTypes[] = {RecordType::HashedLong, RecordType::PrefLong};
+    static constexpr const char* kNames[] = {"a", "b", "bad", "c", "d"};
+    static constexpr int kRuns = 250;
+    static constexpr int kSteps = 25;
+    const auto refused = [](RecordType type, const std::string& name) {
+        return type == RecordType::HashedLong && name == "bad";
+    };
+    const auto asData = [](const Model& model) {
+        SaveData data;
+        for (const auto& [key, value] : model) data.push_back({key.first, key.second, value});
+        return data;
+    };
+    SqliteDataContainer container(_file, kNever);
+    Execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON HashedLong WHEN new.PrefName = 'bad' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(fmt::format("run {}", run));
+        std::mt19937 chance(run);
+        const auto pick = [&](auto& options) -> auto& {
+            return options[chance() % std::size(options)];
+        };
+        const auto record = [&] { return SavedRecord{pick(kTypes), pick(kNames), std::int64_t(chance() % 3)}; };
+        container.Replace({});
+        container.OnPause();
+        const ExpectedErrors errors;
+        Model model;
+        // Whether a refused save waits for the next pass, and how many passes have met one.
+        bool refusalWaits = false;
+        std::size_t refusals = 0;
+        for (int step = 0; step < kSteps; ++step) {
+            const auto choice = chance() % 20;
+            if (choice < 8) {
+                const SavedRecord saved = record();
+                container.Save(saved);
+                if (refused(saved.Type, saved.PrefName)) {
+                    refusalWaits = true;
+                } else {
+                    model[{saved.Type, saved.PrefName}] = std::get<std::int64_t>(saved.Value);
+                }
+            } else if (choice < 11) {
+                const SavedRecord deleted = record();
+                container.Delete(deleted);
+                model.erase({deleted.Type, deleted.PrefName});
+                if (refused(deleted.Type, deleted.PrefName)) refusalWaits = false;
+            } else if (choice < 14) {
+                const SavedRecord bound = record();
+                const bool greater = chance() % 2 == 0;
+                std::vector<IDataContainer::Condition> conditions;
+                if (chance() % 2 == 0) conditions.push_back({"Value", bound.Value});
+                container.DeleteAll(bound, greater, conditions);
+                std::erase_if(model, [&](const auto& entry) {
+                    const auto& [key, value] = entry;
+                    const bool inRange = greater ? key.second > bound.PrefName : key.second < bound.PrefName;
+                    return key.first == bound.Type && inRange &&
+                           (conditions.empty() || SavedValue(value) == bound.Value);
+                });
+            } else if (choice < 15) {
+                Model given;
+                for (auto count = chance() % 5; count > 0; --count) {
+                    const SavedRecord saved = record();
+                    given[{saved.Type, saved.PrefName}] = std::get<std::int64_t>(saved.Value);
+                }
+                refusalWaits = given.contains({RecordType::HashedLong, "bad"});
+                container.Replace(asData(given));
+                std::erase_if(given, [&](const auto& entry) { return refused(entry.first.first, entry.first.second); });
+                model = std::move(given);
+            } else {
+                const bool fails = choice < 18;
+                refusals += std::exchange(refusalWaits, false);
+                if (fails) {
+                    // Not a byte may be written, so that folding the log makes no room either.
+                    const FileSizeLimit full(0);
+                    container.OnPause();
+                } else {
+                    container.OnPause();
+                    ASSERT_THAT(OnDisk(), UnorderedElementsAreArray(asData(model))) << "step " << step;
+                }
+            }
+        }
+        refusals += refusalWaits;
+        container.OnPause();
+        ASSERT_THAT(OnDisk(), UnorderedElementsAreArray(asData(model)));
+        std::size_t logged = 0;
+        for (const std::string& message : errors.messages) logged += message.find("Dropped") != std::string::npos;
+        ASSERT_EQ(logged, refusals);
     }
 }
 
