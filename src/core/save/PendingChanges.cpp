@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace ferrowind {
 namespace {
@@ -31,14 +30,6 @@ const std::map<RecordType, RecordStatements>& Statements() {
     return statements;
 }
 
-/// The type of the one record that the statement saves or deletes; none for a statement that may touch several.
-std::optional<RecordType> ChangedType(const std::string& sql) {
-    for (const auto& [type, statements] : Statements()) {
-        if (sql == statements.save || sql == statements.remove) return type;
-    }
-    return std::nullopt;
-}
-
 SaveDatabase::Command SaveCommand(SavedRecord record) {
     SaveDatabase::Command command{Statements().at(record.Type).save};
     command.Params.reserve(3);
@@ -49,10 +40,6 @@ SaveDatabase::Command SaveCommand(SavedRecord record) {
 }
 
 }  // namespace
-
-PendingChanges::PendingChanges(std::vector<Command> commands) {
-    for (Command& command : commands) Add(std::move(command));
-}
 
 void PendingChanges::Save(SavedRecord record) {
     Key key{record.Type, record.PrefName};
@@ -95,25 +82,32 @@ void PendingChanges::Append(PendingChanges later) {
     std::ranges::move(later._barriers, std::back_inserter(_barriers));
 }
 
-std::vector<PendingChanges::Command> PendingChanges::InOrder() && {
+std::vector<const PendingChanges::Command*> PendingChanges::InOrder() const {
     // The changes between two range deletes touch one record each, and so may run in any order.
-    std::vector<std::vector<Command>> between(_barriers.size() + 1);
-    for (auto& [key, change] : _latest) between[change.after].push_back(std::move(change.command));
-    std::vector<Command> commands;
+    std::vector<std::vector<const Command*>> between(_barriers.size() + 1);
+    for (const auto& [key, change] : _latest) between[change.after].push_back(&change.command);
+    std::vector<const Command*> commands;
     commands.reserve(size());
     for (std::size_t index = 0; index < between.size(); ++index) {
-        std::ranges::move(between[index], std::back_inserter(commands));
-        if (index < _barriers.size()) commands.push_back(std::move(_barriers[index]));
+        std::ranges::copy(between[index], std::back_inserter(commands));
+        if (index < _barriers.size()) commands.push_back(&_barriers[index]);
     }
-    *this = {};
     return commands;
 }
 
-void PendingChanges::Add(Command command) {
-    const auto type = ChangedType(command.Sql);
-    if (!type) return Barrier(std::move(command));
-    Key key{*type, std::get<std::string>(command.Params.front())};
-    Supersede(std::move(key), std::move(command));
+void PendingChanges::Drop(std::span<const Command* const> faulty) {
+    const auto isFaulty = [&](const Command& command) { return std::ranges::find(faulty, &command) != faulty.end(); };
+    std::erase_if(_latest, [&](const auto& entry) { return isFaulty(entry.second.command); });
+    // A change keeps its place after the range deletes that stay before it.
+    std::vector<std::size_t> keptBefore(_barriers.size() + 1);
+    std::vector<Command> kept;
+    for (std::size_t index = 0; index < _barriers.size(); ++index) {
+        const bool keeps = !isFaulty(_barriers[index]);
+        keptBefore[index + 1] = keptBefore[index] + (keeps ? 1 : 0);
+        if (keeps) kept.push_back(std::move(_barriers[index]));
+    }
+    for (auto& [key, change] : _latest) change.after = keptBefore[change.after];
+    _barriers = std::move(kept);
 }
 
 void PendingChanges::Supersede(Key key, Command command) {

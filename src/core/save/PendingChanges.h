@@ -21,10 +21,6 @@ class PendingChanges {
 public:
     using Command = SaveDatabase::Command;
 
-    PendingChanges() = default;
-    /// The statements of an earlier `InOrder`, the survivors of a pass that could not be written.
-    explicit PendingChanges(std::vector<Command> commands);
-
     void Save(SavedRecord record);
     void Delete(const SavedRecord& record);
     void DeleteAll(const SavedRecord& bound, bool greater, std::span<const IDataContainer::Condition> conditions);
@@ -35,8 +31,11 @@ public:
     void Append(PendingChanges later);
 
     /// The statements that leave the tables as these changes would, in an order that keeps each change on its side
-    /// of every range delete. Leaves this empty.
-    std::vector<Command> InOrder() &&;
+    /// of every range delete. They stay valid until these change.
+    std::vector<const Command*> InOrder() const;
+
+    /// Forgets these statements of `InOrder`, which are themselves at fault, so that they are not tried again.
+    void Drop(std::span<const Command* const> faulty);
 
     /// A record's latest change counts once, as does each statement that may touch several records.
     std::size_t size() const { return _latest.size() + _barriers.size(); }
@@ -51,8 +50,6 @@ private:
         Command command;
     };
 
-    /// Tells a statement that changes one record from the others by its text, which this class composes.
-    void Add(Command command);
     void Supersede(Key key, Command command);
     void Barrier(Command command);
 

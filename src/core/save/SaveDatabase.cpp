@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -173,10 +174,10 @@ void SaveDatabase::PrepareForWriting() {
     transaction.commit();
 }
 
-void SaveDatabase::Commit(std::vector<Command>& commands) {
+void SaveDatabase::Commit(std::span<const Command* const> commands, std::vector<const Command*>& faulty) {
     for (bool folded = false;; folded = true) {
         try {
-            return CommitOnce(commands);
+            return CommitOnce(commands, faulty);
         } catch (const SQLite::Exception& error) {
             const int systemError = errno;
             if (folded || !IsOutOfRoom(error) || !FoldLog()) throw std::runtime_error(Reason(error, systemError));
@@ -189,16 +190,16 @@ bool SaveDatabase::FoldLog() {
            SQLITE_OK;
 }
 
-void SaveDatabase::CommitOnce(std::vector<Command>& commands) {
+void SaveDatabase::CommitOnce(std::span<const Command* const> commands, std::vector<const Command*>& faulty) {
     SQLite::Transaction transaction(_database, SQLite::TransactionBehavior::IMMEDIATE);
-    for (auto command = commands.begin(); command != commands.end();) {
+    for (const Command* command : commands) {
+        if (std::ranges::find(faulty, command) != faulty.end()) continue;
         try {
             Run(*command);
-            ++command;
         } catch (const SQLite::Exception& error) {
             if (!IsStatementFault(error)) throw;
             Log::Error("Dropped a change to the save: {} in {}", error.what(), command->Sql);
-            command = commands.erase(command);
+            faulty.push_back(command);
             const bool rolledBack = sqlite3_get_autocommit(_database.getHandle());
             if (rolledBack) throw;
         }

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "core/save/Records.h"
 
@@ -30,11 +32,11 @@ public:
     /// Turns the write-ahead log on, keeps it small, and creates the missing tables.
     void PrepareForWriting();
 
-    /// Runs the commands as one transaction. One that is itself at fault is logged and removed. When the storage is
-    /// at fault (a full disk, a lock) this throws, and nothing has been written. A disk with no room for the log (full,
-    /// or over a quota) is first made room on by folding the log into the file and cutting it to nothing, and the
-    /// commands are tried once more.
-    void Commit(std::vector<Command>& commands);
+    /// Runs the commands as one transaction. One that is itself at fault is logged, left out, and added to `faulty`,
+    /// also when the pass then fails. When the storage is at fault (a full disk, a lock) this throws, and nothing has
+    /// been written. A disk with no room for the log (full, or over a quota) is first made room on by folding the log
+    /// into the file and cutting it to nothing, and the commands are tried once more.
+    void Commit(std::span<const Command* const> commands, std::vector<const Command*>& faulty);
 
     void AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
                          std::string_view defaultValue);
@@ -51,7 +53,7 @@ private:
     /// Without that key, where a save replaces a record it would add a row beside it.
     bool IsKeyedByName(RecordType type);
     void ReadTable(RecordType type, SaveData& data);
-    void CommitOnce(std::vector<Command>& commands);
+    void CommitOnce(std::span<const Command* const> commands, std::vector<const Command*>& faulty);
     /// Whether the log is now folded into the file and empty.
     bool FoldLog();
     void Run(const Command& command);

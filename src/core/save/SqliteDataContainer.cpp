@@ -95,15 +95,15 @@ void SqliteDataContainer::RunPass() {
 }
 
 void SqliteDataContainer::WritePending() {
-    PendingChanges pending(std::exchange(_uncommitted, {}));
-    pending.Append(TakeQueue());
-    _uncommitted = std::move(pending).InOrder();
+    _uncommitted.Append(TakeQueue());
     if (_uncommitted.empty()) return;
+    std::vector<const SaveDatabase::Command*> faulty;
     try {
-        SqlManager.Commit(_uncommitted);
-        _uncommitted.clear();
+        SqlManager.Commit(_uncommitted.InOrder(), faulty);
+        _uncommitted = {};
         _failure.clear();
     } catch (const std::exception& error) {
+        _uncommitted.Drop(faulty);
         _failure = error.what();
     }
     _fileWatch.Record();
@@ -123,7 +123,7 @@ bool SqliteDataContainer::KeepsTheFile() {
                                      _file.string(), _fileLost);
     }
     TakeQueue();
-    _uncommitted.clear();
+    _uncommitted = {};
     return false;
 }
 

@@ -40,8 +40,6 @@ public:
     void AddStringColumnIfNeed(RecordType type, const std::string& column);
 
 private:
-    using Command = SaveDatabase::Command;
-
     PendingChanges TakeQueue();
     void RunWriter(std::stop_token stop, std::chrono::milliseconds interval);
     void RunPass();
@@ -62,7 +60,8 @@ private:
     /// Guards the members below it, up to `_queueLock`. Taken before `_queueLock` wherever both are held.
     std::mutex _executionLock;
     SaveDatabase SqlManager;
-    std::vector<Command> _uncommitted;
+    /// What the last pass could not write, less what was itself at fault.
+    PendingChanges _uncommitted;
     /// Why `_uncommitted` could not be written; empty while writing works.
     std::string _failure;
     SaveFileWatch _fileWatch;
