@@ -429,8 +429,8 @@ TEST_F(SqliteDataContainerTest, WhileTheSaveCannotBeWrittenOnlyTheLatestChangeOf
 
 /// Random changes of two tables that share their names, written by passes that fail or succeed at random, leave the
 /// file as the same changes made one by one to a plain map would. A save of "bad" to HashedLong is refused by the
-/// file itself: it is logged by the pass that tries it, also one that then cannot be written, and never again; one
-/// made moot before a pass is not tried.
+/// file itself, as is a range delete on a column that the table lacks: each is logged by the pass that tries it, also
+/// one that then cannot be written, and never again; a save made moot before a pass is not tried.
 TEST_F(SqliteDataContainerTest, ChangesWrittenInPassesThatMayFailLeaveWhatTheyWouldOneByOne) {
     using Model = std::map<std::pair<RecordType, std::string>, std::int64_t>;
     static constexpr RecordType kTypes[] = {RecordType::HashedLong, RecordType::PrefLong};
@@ -460,8 +460,10 @@ TEST_F(SqliteDataContainerTest, ChangesWrittenInPassesThatMayFailLeaveWhatTheyWo
         container.OnPause();
         const ExpectedErrors errors;
         Model model;
-        // Whether a refused save waits for the next pass, and how many passes have met one.
+        // Whether a refused save waits for the next pass, how many faulty range deletes wait, and how many faulty
+        // statements the passes have met.
         bool refusalWaits = false;
+        std::size_t faultyDeletesWaiting = 0;
         std::size_t refusals = 0;
         for (int step = 0; step < kSteps; ++step) {
             const auto choice = chance() % 20;
@@ -483,6 +485,12 @@ TEST_F(SqliteDataContainerTest, ChangesWrittenInPassesThatMayFailLeaveWhatTheyWo
                 const bool greater = chance() % 2 == 0;
                 std::vector<IDataContainer::Condition> conditions;
                 if (chance() % 2 == 0) conditions.push_back({"Value", bound.Value});
+                if (chance() % 4 == 0) {
+                    conditions.push_back({"Missing", bound.Value});
+                    container.DeleteAll(bound, greater, conditions);
+                    ++faultyDeletesWaiting;
+                    continue;
+                }
                 container.DeleteAll(bound, greater, conditions);
                 std::erase_if(model, [&](const auto& entry) {
                     const auto& [key, value] = entry;
@@ -497,12 +505,13 @@ TEST_F(SqliteDataContainerTest, ChangesWrittenInPassesThatMayFailLeaveWhatTheyWo
                     given[{saved.Type, saved.PrefName}] = std::get<std::int64_t>(saved.Value);
                 }
                 refusalWaits = given.contains({RecordType::HashedLong, "bad"});
+                faultyDeletesWaiting = 0;
                 container.Replace(asData(given));
                 std::erase_if(given, [&](const auto& entry) { return refused(entry.first.first, entry.first.second); });
                 model = std::move(given);
             } else {
                 const bool fails = choice < 18;
-                refusals += std::exchange(refusalWaits, false);
+                refusals += std::exchange(refusalWaits, false) + std::exchange(faultyDeletesWaiting, 0);
                 if (fails) {
                     // Not a byte may be written, so that folding the log makes no room either.
                     const FileSizeLimit full(0);
@@ -513,7 +522,7 @@ TEST_F(SqliteDataContainerTest, ChangesWrittenInPassesThatMayFailLeaveWhatTheyWo
                 }
             }
         }
-        refusals += refusalWaits;
+        refusals += refusalWaits + faultyDeletesWaiting;
         container.OnPause();
         ASSERT_THAT(OnDisk(), UnorderedElementsAreArray(asData(model)));
         std::size_t logged = 0;
