@@ -97,8 +97,8 @@ std::vector<const PendingChanges::Command*> PendingChanges::InOrder() const {
 
 void PendingChanges::Drop(std::span<const Command* const> faulty) {
     const auto isFaulty = [&](const Command& command) { return std::ranges::find(faulty, &command) != faulty.end(); };
-    std::erase_if(_latest, [&](const auto& entry) { return isFaulty(entry.second.command); });
-    // A change keeps its place after the range deletes that stay before it.
+    // A change keeps its place after the range deletes that stay before it. The range deletes are judged before any
+    // change is erased, while every pointer in `faulty` still points at something.
     std::vector<std::size_t> keptBefore(_barriers.size() + 1);
     std::vector<Command> kept;
     for (std::size_t index = 0; index < _barriers.size(); ++index) {
@@ -106,6 +106,7 @@ void PendingChanges::Drop(std::span<const Command* const> faulty) {
         keptBefore[index + 1] = keptBefore[index] + (keeps ? 1 : 0);
         if (keeps) kept.push_back(std::move(_barriers[index]));
     }
+    std::erase_if(_latest, [&](const auto& entry) { return isFaulty(entry.second.command); });
     for (auto& [key, change] : _latest) change.after = keptBefore[change.after];
     _barriers = std::move(kept);
 }

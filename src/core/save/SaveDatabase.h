@@ -33,9 +33,10 @@ public:
     void PrepareForWriting();
 
     /// Runs the commands as one transaction. One that is itself at fault is logged, left out, and added to `faulty`,
-    /// also when the pass then fails. When the storage is at fault (a full disk, a lock) this throws, and nothing has
-    /// been written. A disk with no room for the log (full, or over a quota) is first made room on by folding the log
-    /// into the file and cutting it to nothing, and the commands are tried once more.
+    /// also when the pass then fails; one already in `faulty` is skipped. When the storage is at fault (a full disk, a
+    /// lock) this throws, and nothing has been written. A disk with no room for the log (full, or over a quota) is
+    /// first made room on by folding the log into the file and cutting it to nothing, and the commands are tried once
+    /// more.
     void Commit(std::span<const Command* const> commands, std::vector<const Command*>& faulty);
 
     void AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
