@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/analytics/AnalyticsUtils.h"
+#include "core/analytics/PlayTrackers.h"
 #include "core/audio/PlaySound.h"
 #include "core/config/GameRemoteConfig.h"
 #include "core/session/SessionUtils.h"
 #include "engine/content/Preferences.h"
+#include "locations/hud/LocationCanvasController.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
 #include "locations/mine/MineUtils.h"
 #include "machines/catalogue/MachineUtils.h"
@@ -29,6 +31,7 @@
 #include "state/map/LocationUtils.h"
 #include "state/map/MapUtils.h"
 #include "state/statistics/StatisticUtils.h"
+#include "state/text/TextUtils.h"
 #include "state/tick/GameTimeController.h"
 #include "state/tower/TowerUtils.h"
 #include "state/wallet/GameUtils.h"
@@ -188,10 +191,19 @@ constexpr Store kStores[] = {
     {.name = "passive mining seconds of the tick", .keptBecause = kRunOnly, .resetRun = GameTimeController::ResetRun},
     {.name = "the voices' turns", .keptBecause = kRunOnly, .resetRun = PlaySound::ResetRun},
     {.name = "the tutorial view's current step", .keptBecause = kRunOnly, .resetRun = FAQController::ResetRun},
+    {.name = "an event scene's catch-up seconds",
+     .keptBecause = kRunOnly,
+     .resetRun = LocationCanvasController::ResetRun},
     // A game loaded later does not start the service again.
     {.name = "whether analytics started",
      .keptBecause = kProcessOnly,
      .forget = [] { AnalyticsUtils::Initialized = false; }},
+    // The timer that counts them goes on through a load.
+    {.name = "minutes on screen", .keptBecause = kProcessOnly, .forget = TaskTimerController::ForgetScreenTime},
+    // Only a test sets another.
+    {.name = "the device's decimal separator",
+     .keptBecause = kProcessOnly,
+     .forget = TextUtils::ForgetDecimalSeparator},
 };
 
 constexpr int WipeSteps() {

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/analytics/PlayTrackers.h"
 #include "core/cloud/SavingHalper.h"
 #include "core/config/GameRemoteConfig.h"
 #include "core/session/SessionUtils.h"
 #include "engine/content/Preferences.h"
+#include "locations/hud/LocationCanvasController.h"
 #include "locations/laboratory/ConstructorItemUtils.h"
 #include "locations/mine/MineUtils.h"
 #include "progression/events/EventTasksMachinesUpgrades.h"
@@ -26,6 +28,7 @@
 #include "state/map/LocationUtils.h"
 #include "state/map/MapUtils.h"
 #include "state/statistics/StatisticUtils.h"
+#include "state/text/TextUtils.h"
 #include "state/tick/GameTimeController.h"
 #include "state/tower/TowerUtils.h"
 #include "state/wallet/GameUtils.h"
@@ -122,6 +125,15 @@ Progress ReadRun() {
         {"location on screen", EnumValue(GameUtils::CurrentLocation)},
         {"nearest task", mainTask == TasksUtils::GetTaskList().end() ? 0 : EnumValue(mainTask->GetTaskType())},
         {"tutorial's current step", EnumValue(TutorialUtils::GetCurrentFAQType())},
+        {"event scene's catch-up seconds", LocationCanvasController::secondsOfIncame},
+    };
+}
+
+/// What memory alone holds of the process, which a load keeps.
+Progress ReadProcess() {
+    return {
+        {"minutes on screen", TaskTimerController::_screenTime},
+        {"a comma for a decimal point", TextUtils::FormatShort(2.5) == "2,5"},
     };
 }
 
@@ -139,7 +151,19 @@ protected:
         TasksUtils::AppendProgress(TasksUtils::GetFirstActiveTask(), 1);
         TasksUtils::GetFirstActiveTask();
         TutorialUtils::GetFirstActiveFAQ(TUTOR_SUBBRANCH::DESERT);
+        // As an arrival in an event scene after a minute and a half away does.
+        LocationCanvasController::secondsOfIncame = 90;
     }
+
+    /// Counts the minutes on screen for a while, and formats numbers as a device with a comma does.
+    void SpendTheProcess() {
+        Node& timer = Make("<node><TaskTimerController/></node>");
+        RunFor(kMinute + 0.1f);
+        timer.Destroy();
+        TextUtils::SetDecimalSeparator(",");
+    }
+
+    static constexpr float kMinute = 60;
 };
 
 TEST_F(PlayerStateTest, LoadingAnotherSaveReplacesEverythingInMemory) {
@@ -214,12 +238,16 @@ TEST_F(PlayerStateTest, EveryTestBeginsWithTheStoresOfANewProgram) {
     beforeLoading["maximum energy"] = 10'000;
     beforeLoading["main steps"] = 0;
     const Progress runAtStart = ReadRun();
+    const Progress processAtStart = ReadProcess();
     MakeProgress();
     PlayARun();
+    SpendTheProcess();
+    for (const auto& [name, value] : ReadProcess()) ASSERT_NE(value, processAtStart.at(name)) << name;
     _engine.reset();
     const NextTest next;
     EXPECT_EQ(ReadProgress(), beforeLoading);
     EXPECT_EQ(ReadRun(), runAtStart);
+    EXPECT_EQ(ReadProcess(), processAtStart);
 }
 
 // The saved keys as a game from before the lessons left them, on a start with nothing of them in memory yet.

@@ -27,6 +27,8 @@ public:
 
     /// Minutes in this run, paused or not.
     static inline std::int64_t _screenTime = 0;
+    /// For the list of the stores: a load goes on counting, and only a new process starts again from 0.
+    static void ForgetScreenTime() { _screenTime = 0; }
 
 private:
     void Start() override;

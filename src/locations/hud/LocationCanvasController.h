@@ -21,6 +21,8 @@ class LocationCanvasController final : public Component {
 public:
     /// The seconds for which an event scene's machines catch up, as of the last arrival in one.
     static inline double secondsOfIncame = 0;
+    /// For the list of the stores: the next game's first arrival sets them again.
+    static void ResetRun() { secondsOfIncame = 0; }
 
     /// Whole seconds away, from 0 to an hour. A `lastStay` of 0 means never, and a clock set back counts as no time.
     static double CatchUpSeconds(Ticks lastStay, Ticks now);

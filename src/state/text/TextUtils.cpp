@@ -139,6 +139,10 @@ void TextUtils::SetDecimalSeparator(std::string separator) {
     DecimalSeparator() = std::move(separator);
 }
 
+void TextUtils::ForgetDecimalSeparator() {
+    DecimalSeparator() = DeviceDecimalSeparator();
+}
+
 std::string TextUtils::GetSafeTermTranslation(std::string_view term, std::string_view first) {
     return Fill(Localization::Translate(term), {first});
 }

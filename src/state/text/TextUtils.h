@@ -26,6 +26,8 @@ public:
     static std::string FormatFixed(double rawNumber, int decimals);
     /// Replaces the decimal separator, which is that of the device's locale until then.
     static void SetDecimalSeparator(std::string separator);
+    /// Takes the device's separator again, as a new program does.
+    static void ForgetDecimalSeparator();
 
     /// Puts the arguments in place of "{0}", "{1}" and so on, and leaves any other braces alone. A text without "{0}"
     /// is not filled at all.
