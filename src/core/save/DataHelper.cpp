@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/utils/MathA.h"
 #include "engine/base/Log.h"
@@ -109,6 +110,7 @@ SaveData DataHelper::GetData() const {
 }
 
 void DataHelper::ApplyData(const SaveData& data) {
+    RefuseDuringWalk("every record");
     if (std::ranges::any_of(data, HoldsNoFiniteNumber)) return ApplyData(ReadNoFiniteNumberAsZero(data));
     _data = Index(data);
     _container->Replace(data);
@@ -126,6 +128,12 @@ void DataHelper::OnPause() {
 void DataHelper::OnDestroy() {
     SetLong(PAUSE_GAME_TIME_PREF, Clock::UtcNow());
     _container->OnDestroy();
+}
+
+void DataHelper::RefuseDuringWalk(std::string_view what) const {
+    if (_walks == 0) return;
+    throw std::logic_error(fmt::format(
+        "The save store cannot change {} while its records are walked, since the walk stands on them", what));
 }
 
 DataHelper::Cache DataHelper::Index(const SaveData& data) {

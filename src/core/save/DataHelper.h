@@ -52,20 +52,43 @@ public:
         return entry != records.end() ? &entry->second : nullptr;
     }
 
-    /// Every record of the type, in no particular order, as a view that is good until the next change.
+    /// Every record of one type, in no particular order. While one lives, the store refuses every change with
+    /// `std::logic_error` before making it, since a change could free the record that a walk stands on or move the
+    /// rest: gather what to change, and change it after the walk.
     template <class T>
-    auto Get() const {
-        return std::views::values(std::get<StringMap<T>>(_data));
+    class Records {
+    public:
+        Records(const StringMap<T>& records, int& walks) : _values(std::ranges::ref_view(records)), _walks(walks) {
+            ++_walks;
+        }
+        ~Records() { --_walks; }
+        Records(const Records&) = delete;
+        Records& operator=(const Records&) = delete;
+
+        auto begin() const { return _values.begin(); }
+        auto end() const { return _values.end(); }
+        std::size_t size() const { return _values.size(); }
+
+    private:
+        std::ranges::values_view<std::ranges::ref_view<const StringMap<T>>> _values;
+        int& _walks;
+    };
+
+    template <class T>
+    Records<T> Get() const {
+        return {std::get<StringMap<T>>(_data), _walks};
     }
 
     template <class T>
     void Set(T item) {
+        RefuseDuringWalk(item.PrefName);
         std::get<StringMap<T>>(_data)[item.PrefName] = item;
         _container->Save({T::kType, std::move(item.PrefName), std::move(item.Value)});
     }
 
     template <class T>
     void Delete(T item) {
+        RefuseDuringWalk(item.PrefName);
         std::get<StringMap<T>>(_data).erase(item.PrefName);
         _container->Delete({T::kType, std::move(item.PrefName)});
     }
@@ -87,9 +110,13 @@ private:
         std::tuple<StringMap<PrefLong>, StringMap<HashedLong>, StringMap<HashedString>, StringMap<HashedDouble>>;
 
     static Cache Index(const SaveData& data);
+    /// Throws, naming what was to change, while any `Records` lives.
+    void RefuseDuringWalk(std::string_view what) const;
 
     std::unique_ptr<IDataContainer> _container;
     Cache _data;
+    /// How many `Records` live.
+    mutable int _walks = 0;
 };
 
 }  // namespace ferrowind

@@ -54,6 +54,54 @@ TEST_F(DataHelperTest, EachTypeKeepsItsOwnValueOfANameAcrossARestart) {
     EXPECT_EQ(Save().Get<HashedLong>("gone"), nullptr);
 }
 
+/// A walk over a type's records stands on them, and a change in its course could free the record under it or move the
+/// rest. Every change is refused while a walk goes on, before it is made; the walk sees each record once, and the save
+/// is as it was.
+TEST_F(DataHelperTest, EveryChangeDuringAWalkOverTheRecordsIsRefusedAndChangesNothing) {
+    constexpr int kRecords = 100;
+    const auto nameOf = [](int i) { return "r" + std::to_string(i); };
+    for (int i = 0; i < kRecords; ++i) Save().SetLong(nameOf(i), i);
+    const std::pair<std::string_view, std::function<void(const HashedLong&)>> changes[] = {
+        {"deleting the record walked", [](const HashedLong& record) { Save().Delete(record); }},
+        {"adding a record", [](const HashedLong& record) { Save().SetLong(record.PrefName + "+", 1); }},
+        {"changing the record walked", [](const HashedLong& record) { Save().AppendLong(record.PrefName, 1); }},
+        {"adding a record of another type", [](const HashedLong& record) { Save().SetDouble(record.PrefName, 1); }},
+        {"replacing the whole save", [](const HashedLong&) { Save().Clear(); }},
+    };
+    std::string lastRefusal;
+    for (const auto& [change, make] : changes) {
+        int walked = 0;
+        int refused = 0;
+        for (const HashedLong& record : Save().Get<HashedLong>()) {
+            ++walked;
+            try {
+                make(record);
+            } catch (const std::logic_error& error) {
+                ++refused;
+                lastRefusal = error.what();
+            }
+        }
+        EXPECT_EQ(walked, kRecords) << change;
+        EXPECT_EQ(refused, kRecords) << change;
+    }
+    EXPECT_THAT(lastRefusal, HasSubstr("while its records are walked"));
+
+    // A walk left by an error is over too.
+    const auto walkUntilAnError = [] {
+        for (const HashedLong& record : Save().Get<HashedLong>()) throw std::runtime_error(record.PrefName);
+    };
+    EXPECT_THROW(walkUntilAnError(), std::runtime_error);
+    Save().SetLong("after", 1);
+    RestartOnSameSave();
+    std::vector<std::string> expected = {"after", DataHelper::PAUSE_GAME_TIME_PREF};
+    for (int i = 0; i < kRecords; ++i) expected.push_back(nameOf(i));
+    std::vector<std::string> names;
+    for (const HashedLong& record : Save().Get<HashedLong>()) names.push_back(record.PrefName);
+    EXPECT_THAT(names, testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(Save().Get<HashedDouble>().size(), 0u);
+    for (int i = 0; i < kRecords; ++i) EXPECT_EQ(Save().GetLong(nameOf(i)), i) << nameOf(i);
+}
+
 TEST_F(DataHelperTest, AppendsSaturateAndThenClamp) {
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
