@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 
@@ -73,6 +75,44 @@ std::error_code WriteDraft(const fs::path& draft, std::string_view bytes) {
     if (WriteAll(file.Get(), bytes) && fsync(file.Get()) == 0) return {};
     // A write that the disk ends short without a reason of its own has found it full.
     return {errno != 0 ? errno : ENOSPC, std::generic_category()};
+}
+
+/// What a rename asked not to replace answers where it cannot be asked so, rather than refusing the rename itself: a
+/// kernel without the call or a sandbox that hides it (ENOSYS, which some C libraries turn into EINVAL), a file system
+/// without the flag (EINVAL), a file system without renames or a sandbox that forbids the call (EPERM). A rename that
+/// is truly refused is refused again by the ways tried next, with its own reason.
+constexpr int kNoRenameWithoutReplacing[] = {ENOSYS, EINVAL, EPERM};
+
+/// What a hard link answers where there is none to be had: a file system without them, a folder (EPERM), a sandbox that
+/// hides the call (ENOSYS), a file that has as many names as it may (EMLINK).
+constexpr int kNoHardLink[] = {EPERM, ENOSYS, EMLINK};
+
+bool IsOneOf(std::span<const int> errors, int error) {
+    return std::ranges::find(errors, error) != errors.end();
+}
+
+/// A link, unlike a rename, is only ever made where nothing stands, so the move cannot replace. Nothing when no hard
+/// link can be made here.
+std::optional<std::error_code> MoveByHardLink(const fs::path& from, const fs::path& to) {
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
+        if (IsOneOf(kNoHardLink, errno)) return std::nullopt;
+        return std::error_code(errno, std::generic_category());
+    }
+    if (unlink(from.c_str()) == 0) return std::error_code();
+    // The new name is the file's own second name, so taking it away again loses nothing.
+    const std::error_code error(errno, std::generic_category());
+    unlink(to.c_str());
+    return error;
+}
+
+/// The last resort: what stands at `to` is looked for first, so that only something put there in between is replaced.
+std::error_code MoveIfNothingStands(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (fs::symlink_status(to, error).type() != fs::file_type::not_found) {
+        return error ? error : std::make_error_code(std::errc::file_exists);
+    }
+    fs::rename(from, to, error);
+    return error;
 }
 
 }  // namespace
@@ -141,14 +181,10 @@ fs::path DraftOf(const fs::path& path) {
 
 std::error_code RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-    std::error_code error(errno, std::generic_category());
-    if (error != std::errc::invalid_argument) return error;
-    // A file system that cannot be asked not to replace: it is looked at first.
-    if (fs::symlink_status(to, error).type() != fs::file_type::not_found) {
-        return error ? error : std::make_error_code(std::errc::file_exists);
-    }
-    fs::rename(from, to, error);
-    return error;
+    const int refusal = errno;
+    if (!IsOneOf(kNoRenameWithoutReplacing, refusal)) return {refusal, std::generic_category()};
+    if (const auto linked = MoveByHardLink(from, to)) return *linked;
+    return MoveIfNothingStands(from, to);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -31,7 +31,9 @@ std::optional<std::string> OtherThanRegularFile(const std::filesystem::path& pat
 std::filesystem::path DraftOf(const std::filesystem::path& path);
 
 /// Renames the file, unless something already stands at `to`: that is never replaced, and the error is then
-/// `std::errc::file_exists`.
+/// `std::errc::file_exists`. Where no rename can be asked not to replace (an old kernel, a sandbox, some file systems),
+/// the file moves by a hard link, which cannot replace either; only where there are none does a look at `to` come
+/// first, so that nothing but what is put there in between could be replaced.
 std::error_code RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// A new, empty folder that goes, with all that is in it, when this object does.

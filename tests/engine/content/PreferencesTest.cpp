@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/base/Files.h"
+#include "support/RefusedCalls.h"
 
 namespace ferrowind {
 namespace {
@@ -62,6 +63,44 @@ TEST(PreferencesTest, WithoutAThreadForItAWriteIsDoneBetweenFrames) {
     Preferences::SetInt("count", 2);
     EXPECT_EQ(Preferences::Close(), std::nullopt);
     EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("\"count\": 2"));
+}
+
+/// Where no rename can be told not to replace (a kernel without the call, a sandbox that hides or forbids it, a file
+/// system without the flag), a bad file is still set aside under a name that nothing holds, and what was set aside
+/// before is not written over: here the kernel itself refuses the calls, to a child process.
+TEST(PreferencesTest, BadPreferencesAreSetAsideWhereNoRenameCanRefuseToReplace) {
+    struct Case {
+        const char* name;
+        std::vector<RefusedCall> refused;
+    };
+    const Case kCases[] = {
+        // Some C libraries answer this one with EINVAL in the kernel's place.
+        {"a kernel without renameat2", {{SYS_renameat2, ENOSYS}}},
+        {"a sandbox that forbids renameat2", {{SYS_renameat2, EPERM}}},
+        {"a file system without the flag", {{SYS_renameat2, EINVAL}}},
+        {"no renameat2 and no hard links", {{SYS_renameat2, ENOSYS}, {SYS_linkat, EPERM}}},
+    };
+    for (const auto& [name, refused] : kCases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const auto file = folder.Path() / "preferences.json";
+        const auto earlier = std::filesystem::path(file) += ".unreadable";
+        const auto aside = std::filesystem::path(file) += ".unreadable-2";
+        const auto log = (folder.Path() / "log").string();
+        ASSERT_TRUE(ReplaceFile(file, "[1]"));
+        ASSERT_TRUE(ReplaceFile(earlier, "set aside before"));
+        const RefusedRun run = RunWithout(refused, log, [&] {
+            Preferences::Open(file);
+            Preferences::SetInt("count", 1);
+            return Preferences::Close() ? 1 : 0;
+        });
+        if (run.unrefused) GTEST_SKIP() << "The kernel cannot be made to refuse a call here: " << *run.unrefused;
+        EXPECT_EQ(run.status, 0);
+        EXPECT_THAT(ReadFile(log).value_or(""), testing::HasSubstr("They are kept as " + aside.string() + ","));
+        EXPECT_EQ(ReadFile(aside), "[1]");
+        EXPECT_EQ(ReadFile(earlier), "set aside before");
+        EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("\"count\": 1"));
+    }
 }
 
 }  // namespace
