@@ -1,11 +1,15 @@
 #include "engine/content/Preferences.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pthread.h>
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/base/Files.h"
+#include "support/ExpectedErrors.h"
 #include "support/RefusedCalls.h"
 
 namespace ferrowind {
@@ -63,6 +67,62 @@ TEST(PreferencesTest, WithoutAThreadForItAWriteIsDoneBetweenFrames) {
     Preferences::SetInt("count", 2);
     EXPECT_EQ(Preferences::Close(), std::nullopt);
     EXPECT_THAT(ReadFile(file).value_or(""), testing::HasSubstr("\"count\": 2"));
+}
+
+/// Random changes and deletions, written at random while a folder where the new file is written first comes and goes,
+/// and a quit that cannot write: its count is the number of settings that the file, read back, lacks or holds otherwise
+/// than the game, each once, and it says nothing when there are none.
+TEST(PreferencesTest, TheQuitCountsEachSettingThatTheFileLacksOnce) {
+    static constexpr const char* kKeys[] = {"a", "b", "c"};
+    static constexpr int kRuns = 100;
+    static constexpr int kSteps = 12;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(fmt::format("run {}", run));
+        std::mt19937 chance(run);
+        const auto key = [&] { return kKeys[chance() % std::size(kKeys)]; };
+        const TemporaryFolder folder;
+        const auto file = folder.Path() / "preferences.json";
+        const auto inTheWay = DraftOf(file) / "notes";
+        const ExpectedErrors errors;
+        nlohmann::json before = nlohmann::json::object();
+        for (const char* name : kKeys) {
+            if (chance() % 2 == 0) before[name] = chance() % 3;
+        }
+        ASSERT_TRUE(ReplaceFile(file, before.dump()));
+        Preferences::Open(file);
+        for (int step = 0; step < kSteps; ++step) {
+            switch (chance() % 6) {
+                case 0:
+                case 1: Preferences::SetInt(key(), static_cast<int>(chance() % 3)); break;
+                case 2: Preferences::DeleteKey(key()); break;
+                case 3: Preferences::Flush(); break;
+                case 4: Preferences::Save(); break;
+                default:
+                    // A write that runs has its own file at that name.
+                    Preferences::AwaitSaved();
+                    if (std::filesystem::exists(inTheWay)) {
+                        std::filesystem::remove_all(DraftOf(file));
+                    } else {
+                        ASSERT_TRUE(ReplaceFile(inTheWay, "mine"));
+                    }
+            }
+        }
+        Preferences::AwaitSaved();
+        if (!std::filesystem::exists(inTheWay)) ASSERT_TRUE(ReplaceFile(inTheWay, "mine"));
+        nlohmann::json held = nlohmann::json::object();
+        for (const char* name : kKeys) {
+            if (Preferences::HasKey(name)) held[name] = Preferences::GetInt(name);
+        }
+        const auto said = Preferences::Close();
+        const auto written = nlohmann::json::parse(ReadFile(file).value_or("{}"));
+        int differ = 0;
+        for (const char* name : kKeys) differ += held.value(name, -1) != written.value(name, -1);
+        if (differ == 0) {
+            EXPECT_EQ(said, std::nullopt);
+        } else {
+            EXPECT_THAT(said.value_or(""), testing::HasSubstr(fmt::format("The changes to {} of the", differ)));
+        }
+    }
 }
 
 /// Where no rename can be told not to replace (a kernel without the call, a sandbox that hides or forbids it, a file
