@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Files.h"
+
 namespace ferrowind {
 
 /// A system call that the kernel is to refuse, and the error that the refusal gives: ENOSYS as a kernel that lacks
@@ -83,7 +85,7 @@ inline RefusedRun RunWithout(std::span<const RefusedCall> calls, const std::stri
     const pid_t child = fork();
     if (child < 0) return {std::string("no child process: ") + std::strerror(errno)};
     if (child == 0) {
-        if (!std::freopen(log.c_str(), "w", stderr)) _exit(kUnrefused);
+        if (!std::freopen(log.c_str(), "w", stderr)) _exit(1);
         if (const auto why = RefuseCalls(calls)) {
             std::fputs(why->c_str(), stderr);
             std::fflush(stderr);
@@ -102,13 +104,8 @@ inline RefusedRun RunWithout(std::span<const RefusedCall> calls, const std::stri
     }
     if (!WIFEXITED(status)) return {};
     if (WEXITSTATUS(status) != kUnrefused) return {std::nullopt, WEXITSTATUS(status)};
-    std::string why = "cannot refuse the calls here";
-    if (std::FILE* said = std::fopen(log.c_str(), "r")) {
-        char line[512] = {};
-        if (std::fgets(line, sizeof line, said)) why = line;
-        std::fclose(said);
-    }
-    return {why};
+    const std::string said = ReadFile(log).value_or("");
+    return {said.empty() ? "the calls cannot be refused here" : said.substr(0, said.find('\n'))};
 }
 
 }  // namespace ferrowind
