@@ -146,6 +146,16 @@ the new file is written first. The changes to 1 of the settings are lost." log |
     grep -q '"loading": 0' data/preferences.json || fail "the settings were not written: $(<data/preferences.json)"
 }
 
+# The curtain's mark of a run, which a file that never held it reads as 0, is set and put back to 0: a quit that cannot
+# write it loses nothing of it, and is no failure.
+test_SettingsThatTheQuitCannotWriteButTheFileGivesAreNoLoss() {
+    options="--data-dir data" play "include $veteran" >/dev/null
+    ! grep -q '"loading"' data/preferences.json || fail "the file holds a mark of a run: $(<data/preferences.json)"
+    mkdir -p data/preferences.json.new/notes
+    run_for 3 || fail "the game left with status $? though no setting was lost: $(<log)"
+    ! grep -q "settings are lost" log || fail "it said: $(<log)"
+}
+
 # A data folder that no program may change any more, during play and then at the start.
 test_ADataFolderMadeReadOnlyLosesNoSettingInSilence() {
     options="--data-dir data" play "include $veteran" 'scene desert' >/dev/null

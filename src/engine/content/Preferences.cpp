@@ -29,6 +29,9 @@ std::filesystem::path path;
 json values = json::object();
 /// What the file holds, as far as the game knows: what was read from it, or what was last written.
 json kept = json::object();
+/// What the game read each setting as while it had none, which is what a file without the setting gives the next
+/// start; null where two reads gave different values.
+json readWhenMissing = json::object();
 /// Since when `values` hold changes that no write has taken; nothing while they hold none.
 std::optional<double> changedSince;
 /// `Save` asked for the changes while a write ran.
@@ -46,6 +49,12 @@ const json& Get(std::string_view key) {
     static const json kMissing;
     const auto found = values.find(key);
     return found == values.end() ? kMissing : *found;
+}
+
+void NoteReadWhenMissing(std::string_view key, const json& fallback) {
+    if (values.contains(key)) return;
+    const auto [noted, isNew] = readWhenMissing.emplace(key, fallback);
+    if (!isNew && *noted != fallback) *noted = nullptr;
 }
 
 void MarkChanged() {
@@ -105,14 +114,22 @@ void TakeOutcomeAndTell(bool waiting) {
     }
 }
 
-/// The settings that the file lacks or holds otherwise than the game does.
+/// Whether the next start reads the setting as the game holds it. Null stands for a setting that the file or the game
+/// lacks: where one lacks it, the other's value must be what the game read while it had none.
+bool ReadsAsHeld(const std::string& key, const json* inFile, const json* held) {
+    if (inFile && held) return *inFile == *held;
+    const auto noted = readWhenMissing.find(key);
+    return noted != readWhenMissing.end() && !noted->is_null() && *noted == *(inFile ? inFile : held);
+}
+
+/// The settings that the next start reads otherwise than the game holds them.
 std::size_t CountUnkept() {
     std::size_t count = 0;
     for (const auto& [key, value] : values.items()) {
         const auto found = kept.find(key);
-        count += found == kept.end() || *found != value;
+        count += !ReadsAsHeld(key, found == kept.end() ? nullptr : &*found, &value);
     }
-    for (const auto& [key, value] : kept.items()) count += !values.contains(key);
+    for (const auto& [key, value] : kept.items()) count += !values.contains(key) && !ReadsAsHeld(key, &value, nullptr);
     return count;
 }
 
@@ -182,17 +199,20 @@ bool HasKey(std::string_view key) {
 }
 
 int GetInt(std::string_view key, int fallback) {
+    NoteReadWhenMissing(key, fallback);
     const json& value = Get(key);
     return value.is_number() ? Saturate<int>(value.get<double>()) : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
+    NoteReadWhenMissing(key, fallback);
     const json& value = Get(key);
     const bool fits = value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
     return fits ? value.get<float>() : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
+    NoteReadWhenMissing(key, fallback);
     const json& value = Get(key);
     return value.is_string() ? value.get<std::string>() : std::string(fallback);
 }
@@ -244,6 +264,7 @@ void Open(const std::filesystem::path& file) {
     lastFailure.reset();
     values = Read();
     kept = values;
+    readWhenMissing = json::object();
 }
 
 void SaveWhenDue() {

@@ -47,8 +47,9 @@ void SaveWhenDue();
 /// Writes what has changed, and waits for it.
 void Flush();
 
-/// The same at the quit. When the file then lacks some of the settings, a sentence that names the file, the reason and
-/// how many settings are lost.
+/// The same at the quit. When the next start would read some settings otherwise than the game holds them, a sentence
+/// that names the file, the reason and how many settings are lost. Where the file lacks a setting, the next start reads
+/// what a getter gave while the game had none.
 [[nodiscard]] std::optional<std::string> Close();
 
 }  // namespace ferrowind::Preferences

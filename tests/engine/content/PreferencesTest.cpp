@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -121,6 +122,81 @@ TEST(PreferencesTest, TheQuitCountsEachSettingThatTheFileLacksOnce) {
             EXPECT_EQ(said, std::nullopt);
         } else {
             EXPECT_THAT(said.value_or(""), testing::HasSubstr(fmt::format("The changes to {} of the", differ)));
+        }
+    }
+}
+
+/// A setting is lost when the next start reads it otherwise than the game holds it; where the file lacks it, the next
+/// start reads what the game read while it had none. So the game's own mark of a run, which it reads, sets and puts
+/// back, is lost only once the file has taken the mark, and one setting of the player's counts once beside it.
+TEST(PreferencesTest, TheQuitCountsOnlyTheSettingsThatTheNextStartReadsOtherwise) {
+    struct Case {
+        const char* name;
+        const char* before;
+        std::function<void()> play;
+        int lost;
+    };
+    const auto markTheRun = [] {
+        if (Preferences::GetInt("mark") != 0) ADD_FAILURE() << "the file held the mark";
+        Preferences::SetInt("mark", 1);
+    };
+    const auto blockWrites = [](const std::filesystem::path& file) {
+        if (!ReplaceFile(DraftOf(file) / "notes", "mine")) ADD_FAILURE() << "nothing in the way";
+    };
+    std::filesystem::path file;
+    const Case kCases[] = {
+        {"a mark that never reached the file", "{}",
+         [&] {
+             markTheRun();
+             blockWrites(file);
+             Preferences::Flush();
+         },
+         0},
+        {"that mark and a setting of the player's", "{}",
+         [&] {
+             markTheRun();
+             blockWrites(file);
+             Preferences::Flush();
+             Preferences::SetFloat("volume", Preferences::GetFloat("volume", 1) / 2);
+         },
+         1},
+        {"a mark that reached the file", "{}",
+         [&] {
+             markTheRun();
+             Preferences::Flush();
+             blockWrites(file);
+         },
+         1},
+        {"a setting taken away whose absence reads as the file's value", R"({"volume": 1})",
+         [&] {
+             blockWrites(file);
+             Preferences::DeleteKey("volume");
+             if (Preferences::GetFloat("volume", 1) != 1) ADD_FAILURE() << "the volume read otherwise";
+         },
+         0},
+        {"a setting read otherwise in two places", "{}",
+         [&] {
+             blockWrites(file);
+             Preferences::GetInt("shown", 0);
+             Preferences::GetInt("shown", 1);
+             Preferences::SetInt("shown", 0);
+         },
+         1},
+    };
+    for (const auto& [name, before, play, lost] : kCases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        file = folder.Path() / "preferences.json";
+        const ExpectedErrors errors;
+        ASSERT_TRUE(ReplaceFile(file, before));
+        Preferences::Open(file);
+        play();
+        if (Preferences::HasKey("mark")) Preferences::SetInt("mark", 0);
+        const auto said = Preferences::Close();
+        if (lost == 0) {
+            EXPECT_EQ(said, std::nullopt);
+        } else {
+            EXPECT_THAT(said.value_or(""), testing::HasSubstr(fmt::format("The changes to {} of the settings", lost)));
         }
     }
 }
