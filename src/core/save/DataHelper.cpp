@@ -130,8 +130,13 @@ void DataHelper::OnDestroy() {
     _container->OnDestroy();
 }
 
+void DataHelper::Walks::RefuseMove() const {
+    if (count == 0) return;
+    throw std::logic_error("The save store cannot move while its records are walked, since the walk stands on them");
+}
+
 void DataHelper::RefuseDuringWalk(std::string_view what) const {
-    if (_walks == 0) return;
+    if (_walks.count == 0) return;
     throw std::logic_error(fmt::format(
         "The save store cannot change {} while its records are walked, since the walk stands on them", what));
 }

@@ -76,7 +76,7 @@ public:
 
     template <class T>
     Records<T> Get() const {
-        return {std::get<StringMap<T>>(_data), _walks};
+        return {std::get<StringMap<T>>(_data), _walks.count};
     }
 
     template <class T>
@@ -109,14 +109,32 @@ private:
     using Cache =
         std::tuple<StringMap<PrefLong>, StringMap<HashedLong>, StringMap<HashedString>, StringMap<HashedDouble>>;
 
+    /// How many `Records` live. A walk stands on the store that it began on, so neither that store nor one that a
+    /// move would replace may move while one lives; a store moved otherwise counts none.
+    class Walks {
+    public:
+        Walks() = default;
+        Walks(Walks&& other) { other.RefuseMove(); }
+        Walks& operator=(Walks&& other) {
+            RefuseMove();
+            other.RefuseMove();
+            return *this;
+        }
+
+        int count = 0;
+
+    private:
+        void RefuseMove() const;
+    };
+
     static Cache Index(const SaveData& data);
     /// Throws, naming what was to change, while any `Records` lives.
     void RefuseDuringWalk(std::string_view what) const;
 
+    // First, so that a move is refused before any other member moves.
+    mutable Walks _walks;
     std::unique_ptr<IDataContainer> _container;
     Cache _data;
-    /// How many `Records` live.
-    mutable int _walks = 0;
 };
 
 }  // namespace ferrowind

@@ -102,6 +102,26 @@ TEST_F(DataHelperTest, EveryChangeDuringAWalkOverTheRecordsIsRefusedAndChangesNo
     for (int i = 0; i < kRecords; ++i) EXPECT_EQ(Save().GetLong(nameOf(i)), i) << nameOf(i);
 }
 
+/// A walk stands on the store that it began on, so neither that store nor one that a move would replace moves while it
+/// goes on; a store moved when no walk goes on takes every record and refuses nothing.
+TEST_F(DataHelperTest, AStoreWhoseRecordsAreWalkedIsNotMoved) {
+    const TemporaryFolder folders[2];
+    std::optional<DataHelper> walked(OpenSave(folders[0].Path()));
+    std::optional<DataHelper> other(OpenSave(folders[1].Path()));
+    walked->SetLong("a", 1);
+    for (const HashedLong& record : walked->Get<HashedLong>()) {
+        EXPECT_THROW(DataHelper{std::move(*walked)}, std::logic_error) << record.PrefName;
+        EXPECT_THROW(*walked = std::move(*other), std::logic_error) << record.PrefName;
+        EXPECT_THROW(*other = std::move(*walked), std::logic_error) << record.PrefName;
+    }
+    EXPECT_EQ(walked->GetLong("a"), 1);
+    DataHelper moved(std::move(*walked));
+    moved.SetLong("b", 2);
+    *other = std::move(moved);
+    other->SetLong("c", 3);
+    EXPECT_EQ(other->GetLong("a") + other->GetLong("b") + other->GetLong("c"), 6);
+}
+
 TEST_F(DataHelperTest, AppendsSaturateAndThenClamp) {
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
