@@ -57,6 +57,7 @@ std::string OnlyRegularFiles(const std::filesystem::path& file) {
         if (const auto kind = OtherThanRegularFile(companion))
             throw std::runtime_error(fmt::format("{} is {}", companion, *kind));
     }
+    SaveFileGuard::Register();
     return file.string();
 }
 
@@ -88,7 +89,9 @@ std::string Reason(const SQLite::Exception& error, int systemError) {
 }  // namespace
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file)
-    : _database(OnlyRegularFiles(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
+    : _database(OnlyRegularFiles(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds,
+                SaveFileGuard::kVfsName),
+      _guard(SaveFileGuard::Of(_database.getHandle())) {
     // Closing would otherwise fold a left-over log into a file that turns out to be damaged. Where there is nothing to
     // fold, closing takes away the empty log and its index that reading made, and leaves the folder as it was.
     std::error_code noLog;
@@ -161,9 +164,11 @@ void SaveDatabase::ReadTable(RecordType type, SaveData& data) {
 }
 
 void SaveDatabase::PrepareForWriting() {
+    _guard->Arm();
     _database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-    _database.exec(fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};",
-                               kLogPagesBeforeFolding, kLogBytesKept));
+    _database.exec(fmt::format("PRAGMA journal_size_limit = {};", kLogBytesKept));
+    // In place of the folding after a transaction, which would write the file in the middle of a pass.
+    sqlite3_wal_hook(_database.getHandle(), NoteLogLength, this);
     SetCheckpointOnClose(true);
 
     SQLite::Transaction transaction(_database);
@@ -180,14 +185,34 @@ void SaveDatabase::Commit(std::span<const Command* const> commands, std::vector<
             return CommitOnce(commands, faulty);
         } catch (const SQLite::Exception& error) {
             const int systemError = errno;
-            if (folded || !IsOutOfRoom(error) || !FoldLog()) throw std::runtime_error(Reason(error, systemError));
+            if (folded || !IsOutOfRoom(error) || !MakeRoom()) throw std::runtime_error(Reason(error, systemError));
         }
     }
 }
 
-bool SaveDatabase::FoldLog() {
+bool SaveDatabase::MakeRoom() {
     return sqlite3_wal_checkpoint_v2(_database.getHandle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
            SQLITE_OK;
+}
+
+bool SaveDatabase::FoldLog() {
+    int logPages = 0;
+    int folded = 0;
+    // Passive, as the folding after a transaction was: it waits for no reader, and what a reader holds back is folded
+    // by a later call.
+    const int result =
+        sqlite3_wal_checkpoint_v2(_database.getHandle(), "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, &folded);
+    if (result == SQLITE_OK && folded == logPages) _logPages = 0;
+    return result == SQLITE_OK && folded == logPages;
+}
+
+bool SaveDatabase::LogIsLong() const {
+    return _logPages >= kLogPagesBeforeFolding;
+}
+
+int SaveDatabase::NoteLogLength(void* self, sqlite3*, const char*, int pages) {
+    static_cast<SaveDatabase*>(self)->_logPages = pages;
+    return SQLITE_OK;
 }
 
 void SaveDatabase::CommitOnce(std::span<const Command* const> commands, std::vector<const Command*>& faulty) {

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "core/save/Records.h"
+#include "core/save/SaveFileGuard.h"
 
 namespace ferrowind {
 
@@ -29,7 +31,8 @@ public:
     /// that holds others and none of the game's is another program's.
     SaveData ReadAll();
 
-    /// Turns the write-ahead log on, keeps it small, and creates the missing tables.
+    /// Takes the file as read for the game's own, turns the write-ahead log on, and creates the missing tables. From
+    /// then on only `FoldLog` folds the log into the file, so that a pass never writes the file itself.
     void PrepareForWriting();
 
     /// Runs the commands as one transaction. One that is itself at fault is logged, left out, and added to `faulty`,
@@ -45,6 +48,14 @@ public:
     /// Whether closing folds the log into the file, and then takes the log away.
     void SetCheckpointOnClose(bool enabled);
 
+    /// Whether the log has grown long enough to be folded into the file.
+    bool LogIsLong() const;
+    /// Folds what it can of the log into the file, waiting for nobody. Whether the log is now folded whole.
+    bool FoldLog();
+
+    /// What stands in front of every write of the file.
+    const std::shared_ptr<SaveFileGuard>& Guard() const { return _guard; }
+
 private:
     /// Whether the file holds a game's tables; false when it holds none at all. Throws for any other file.
     bool HoldsAGame();
@@ -55,11 +66,15 @@ private:
     bool IsKeyedByName(RecordType type);
     void ReadTable(RecordType type, SaveData& data);
     void CommitOnce(std::span<const Command* const> commands, std::vector<const Command*>& faulty);
-    /// Whether the log is now folded into the file and empty.
-    bool FoldLog();
+    /// Whether the log is now folded into the file and cut to nothing.
+    bool MakeRoom();
     void Run(const Command& command);
+    static int NoteLogLength(void* self, sqlite3* database, const char* name, int pages);
 
     SQLite::Database _database;
+    std::shared_ptr<SaveFileGuard> _guard;
+    /// How many pages the log held after the last transaction.
+    int _logPages = 0;
     std::map<std::string, SQLite::Statement> _prepared;
 };
 

@@ -4,35 +4,63 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <utility>
 
 namespace ferrowind {
 namespace {
 
+/// How long after a file's last change its times may still read alike after another. FAT's clock ticks every 2 s,
+/// exFAT's every 10 ms or 2 s, and the kernel stamps files from a clock that lags the wall clock by up to a tick of
+/// its own.
+constexpr std::int64_t kStampSettlesNanoseconds = 2'050'000'000;
+
+constexpr char kWrittenOver[] = "another program wrote over it while the game ran, and it is left as it is";
+
 std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
     return std::filesystem::path(file) += suffix;
 }
 
+std::int64_t NowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
-SaveFileWatch::SaveFileWatch(std::filesystem::path file) : _file(std::move(file)), _written(StampOf(_file)) {}
+SaveFileWatch::SaveFileWatch(std::filesystem::path file, std::shared_ptr<SaveFileGuard> guard)
+    : _file(std::move(file)), _guard(std::move(guard)), _opened(StampOf(_file)) {}
 
 void SaveFileWatch::Record() {
-    // The game never puts another file at the path: one there now came while it wrote.
-    const auto now = StampOf(_file);
-    if (now && (!_written || SameFile(*now, *_written))) _written = now;
     _log = StampOf(Beside(_file, "-wal"));
     _logIndex = StampOf(Beside(_file, "-shm"));
 }
 
-std::optional<std::string> SaveFileWatch::Change() const {
+std::optional<std::string> SaveFileWatch::Change() {
+    if (_guard && _guard->Refused()) return kWrittenOver;
+    if (auto moved = Identity(_file)) return moved;
+    const std::int64_t readAt = NowNanoseconds();
     const auto now = StampOf(_file);
+    if (!now || !_opened || !_guard) return std::nullopt;
+    if (_read && Untouched(*now, *_read) && Settled(*now)) return std::nullopt;
+    if (!_guard->Check()) return kWrittenOver;
+    _read = now;
+    _readAtNanoseconds = readAt;
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveFileWatch::Identity(const std::filesystem::path& file) const {
+    const auto now = StampOf(file);
     const int error = errno;
     if (!now && (error == ENOENT || error == ENOTDIR)) return "it was deleted while the game ran";
-    if (!now || !_written) return std::nullopt;
-    if (!SameFile(*now, *_written)) return "another file was put in its place while the game ran, and is left as it is";
-    if (!Untouched(*now, *_written)) return "another program wrote over it while the game ran, and it is left as it is";
+    if (!now || !_opened) return std::nullopt;
+    if (!SameFile(*now, *_opened)) return "another file was put in its place while the game ran, and is left as it is";
     return std::nullopt;
+}
+
+bool SaveFileWatch::Settled(const Stamp& now) const {
+    return _readAtNanoseconds >= now.modifiedNanoseconds + kStampSettlesNanoseconds &&
+           _readAtNanoseconds >= now.changedNanoseconds + kStampSettlesNanoseconds;
 }
 
 void SaveFileWatch::RemoveLog() const {
@@ -50,7 +78,8 @@ std::optional<SaveFileWatch::Stamp> SaveFileWatch::StampOf(const std::filesystem
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) return std::nullopt;
     return Stamp{status.st_dev, status.st_ino, status.st_size,
-                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+                 status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
 }
 
 bool SaveFileWatch::SameFile(const Stamp& now, const Stamp& recorded) {
@@ -58,7 +87,8 @@ bool SaveFileWatch::SameFile(const Stamp& now, const Stamp& recorded) {
 }
 
 bool SaveFileWatch::Untouched(const Stamp& now, const Stamp& recorded) {
-    return now.size == recorded.size && now.modifiedNanoseconds == recorded.modifiedNanoseconds;
+    return now.size == recorded.size && now.modifiedNanoseconds == recorded.modifiedNanoseconds &&
+           now.changedNanoseconds == recorded.changedNanoseconds;
 }
 
 }  // namespace ferrowind

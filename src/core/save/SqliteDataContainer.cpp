@@ -8,7 +8,10 @@
 namespace ferrowind {
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
-    : _file(std::filesystem::absolute(file)), _folderLock(_file.parent_path()), SqlManager(file), _fileWatch(_file) {
+    : _file(std::filesystem::absolute(file)),
+      _folderLock(_file.parent_path()),
+      SqlManager(file),
+      _fileWatch(_file, SqlManager.Guard()) {
     _loaded = SqlManager.ReadAll();
     SqlManager.PrepareForWriting();
     _fileWatch.Record();
@@ -107,6 +110,11 @@ void SqliteDataContainer::WritePending() {
         _failure = error.what();
     }
     _fileWatch.Record();
+    // Only here is the log folded into the file, and only once the file is found to be the game's still.
+    if (_failure.empty() && SqlManager.LogIsLong() && KeepsTheFile()) {
+        SqlManager.FoldLog();
+        _fileWatch.Record();
+    }
 }
 
 bool SqliteDataContainer::KeepsTheFile() {
@@ -133,7 +141,15 @@ std::optional<std::string> SqliteDataContainer::Close() {
     const std::scoped_lock lock(_executionLock);
     if (!KeepsTheFile()) return std::exchange(_fileLossToSay, std::nullopt);
     WritePending();
-    if (_uncommitted.empty()) return std::nullopt;
+    if (_uncommitted.empty()) {
+        // Closing folds the log into the file: this does so after one more look, and closing then finds it folded.
+        if (KeepsTheFile()) {
+            SqlManager.FoldLog();
+            _fileWatch.Record();
+        }
+        if (!KeepsTheFile()) return std::exchange(_fileLossToSay, std::nullopt);
+        return std::nullopt;
+    }
     return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _file.string(),
                        _failure, std::exchange(_uncommitted, {}).size());
 }

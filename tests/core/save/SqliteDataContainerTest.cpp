@@ -102,6 +102,13 @@ std::string BytesOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
+/// When the file's content or times last changed, in nanoseconds.
+std::int64_t ChangedAt(const fs::path& file) {
+    struct stat status {};
+    stat(file.c_str(), &status);
+    return status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec;
+}
+
 ino_t Inode(const fs::path& file) {
     struct stat status {};
     return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
@@ -121,6 +128,25 @@ void KeepALastChangeInTheLog(const fs::path& backup) {
     database.exec("PRAGMA journal_mode = WAL;");
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.exec("UPDATE HashedLong SET Value = 778 WHERE PrefName = 'KEY_0'");
+}
+
+/// Runs a command in the shell, as a player or a script would, and returns what it printed; nothing where it failed.
+std::optional<std::string> Shell(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    if (pclose(pipe) != 0) return std::nullopt;
+    return output;
+}
+
+bool Installed(const char* program) {
+    return Shell(fmt::format("command -v {} >/dev/null", program)).has_value();
+}
+
+std::string Quoted(const fs::path& file) {
+    return fmt::format("'{}'", file.string());
 }
 
 /// What a player who brings back a backup, or a program that keeps folders alike, does to the save while the game
@@ -694,6 +720,94 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileAPassWritesIsSeenAtTheNex
         EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
     }
     ExpectLeftAsPut(put);
+}
+
+/// A pass held inside its transaction, as a neighbour that writes holds it or a slow disk does, while a backup is
+/// copied over the save: what the pass then writes goes to the log alone, and the copy is seen at the next look.
+TEST_F(SqliteDataContainerTest, ACopyOverTheSaveWhileAPassIsHeldIsSeenAndLeftAsPut) {
+    if (!Installed("cp")) GTEST_SKIP() << "Skipped: no cp here";
+    const ExpectedErrors errors;
+    Put put;
+    {
+        SqliteDataContainer container(_file, kNever);
+        container.Replace(Generation(1));
+        container.OnPause();
+        const fs::path backup = Backup(_folder.Path() / "backup");
+        // Enough pages that the log is due to be folded once the pass is written.
+        container.Replace(Generation(2, 2000));
+        {
+            SQLite::Database neighbour(_file.string(), SQLite::OPEN_READWRITE);
+            neighbour.exec("BEGIN IMMEDIATE");
+            std::jthread pass([&] { container.OnPause(); });
+            std::this_thread::sleep_for(200ms);
+            ASSERT_TRUE(Shell(fmt::format("cp {} {}", Quoted(backup), Quoted(_file))));
+            put.file = ReadFile(_file);
+            neighbour.exec("ROLLBACK");
+        }
+        container.Save(Long("KEY_0", 3));
+        container.OnPause();
+        EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(_file.string()), HasSubstr("another program wrote"))));
+        EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+    }
+    ExpectLeftAsPut(put);
+}
+
+/// What other programs do to a save without changing a record: fold the game's log into it, as a backup script
+/// begins, or set its times.
+TEST_F(SqliteDataContainerTest, NeighboursThatChangeNoRecordRaiseNoAlarm) {
+    const struct {
+        const char* name;
+        const char* program;
+        std::function<std::string(const fs::path&)> command;
+    } kNeighbours[] = {
+        {"a passive fold", "sqlite3",
+         [](const fs::path& save) {
+             return fmt::format("sqlite3 -cmd '.timeout 2000' {} 'PRAGMA wal_checkpoint(PASSIVE)'", Quoted(save));
+         }},
+        {"a fold that cuts the log", "sqlite3",
+         [](const fs::path& save) {
+             return fmt::format("sqlite3 -cmd '.timeout 2000' {} 'PRAGMA wal_checkpoint(TRUNCATE)'", Quoted(save));
+         }},
+        {"touch", "touch", [](const fs::path& save) { return fmt::format("touch {}", Quoted(save)); }},
+        {"touch, back to another year", "touch",
+         [](const fs::path& save) { return fmt::format("touch -d 2020-01-01T00:00:00 {}", Quoted(save)); }},
+        {"the times read put back, to the second", "touch",
+         [](const fs::path& save) { return fmt::format("touch -d @$(stat -c %Y {0}) {0}", Quoted(save)); }},
+    };
+    const ExpectedErrors errors;
+    for (const auto& [name, program, command] : kNeighbours) {
+        SCOPED_TRACE(name);
+        if (!Installed(program)) {
+            ADD_FAILURE() << "Cannot try " << name << ": no " << program << " here";
+            continue;
+        }
+        _file = _folder.Path() / name / "save.db";
+        SaveData played = Generation(0);
+        {
+            SqliteDataContainer container(_file, kNever);
+            container.Replace(played);
+            container.OnPause();
+            for (int round = 1; round <= 3; ++round) {
+                // A few changes, which stay in the log for the neighbour to fold.
+                for (int i = 0; i < 3; ++i) {
+                    played[static_cast<std::size_t>(i * 60)] = Long(fmt::format("KEY_{}", i * 60), round);
+                    container.Save(played[static_cast<std::size_t>(i * 60)]);
+                }
+                container.OnPause();
+                const auto before = ChangedAt(_file);
+                // Past a tick of the kernel's clock, so that the neighbour's change shows in the file's times.
+                std::this_thread::sleep_for(20ms);
+                ASSERT_TRUE(Shell(command(_file) + " >/dev/null"));
+                ASSERT_NE(ChangedAt(_file), before) << "the neighbour did not touch the file";
+                container.Save(Long("KEY_199", round));
+                played.back() = Long("KEY_199", round);
+                container.OnPause();
+            }
+            EXPECT_EQ(LossAtQuit(container), "");
+        }
+        EXPECT_THAT(errors.messages, testing::IsEmpty());
+        EXPECT_THAT(Reopened(), UnorderedElementsAreArray(played));
+    }
 }
 
 TEST_F(SqliteDataContainerTest, AGameKilledOnceItsSavePutInItsPlaceWasSeenLeavesThatAsItWasPut) {
