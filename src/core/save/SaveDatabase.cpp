@@ -51,11 +51,16 @@ SavedValue ReadValue(RecordType type, const std::string& name, const SQLite::Col
 }
 
 /// SQLite opens these beside the file, and a named pipe among them would hold the game for ever, deaf to signals.
+/// Where the path is a link, they are beside the file that it links to.
 std::string OnlyRegularFiles(const std::filesystem::path& file) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
-        const std::string companion = file.string() + suffix;
-        if (const auto kind = OtherThanRegularFile(companion))
-            throw std::runtime_error(fmt::format("{} is {}", companion, *kind));
+    std::error_code unresolved;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(file, unresolved);
+    for (const std::filesystem::path& base : {file, unresolved ? file : real}) {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            const std::string companion = base.string() + suffix;
+            if (const auto kind = OtherThanRegularFile(companion))
+                throw std::runtime_error(fmt::format("{} is {}", companion, *kind));
+        }
     }
     SaveFileGuard::Register();
     return file.string();
@@ -213,6 +218,10 @@ bool SaveDatabase::LogIsLong() const {
 int SaveDatabase::NoteLogLength(void* self, sqlite3*, const char*, int pages) {
     static_cast<SaveDatabase*>(self)->_logPages = pages;
     return SQLITE_OK;
+}
+
+std::filesystem::path SaveDatabase::RealFile() const {
+    return sqlite3_db_filename(_database.getHandle(), "main");
 }
 
 void SaveDatabase::CommitOnce(std::span<const Command* const> commands, std::vector<const Command*>& faulty) {

@@ -53,6 +53,8 @@ public:
     /// Folds what it can of the log into the file, waiting for nobody. Whether the log is now folded whole.
     bool FoldLog();
 
+    /// The file that the database opened, which is another where the path is a link.
+    std::filesystem::path RealFile() const;
     /// What stands in front of every write of the file.
     const std::shared_ptr<SaveFileGuard>& Guard() const { return _guard; }
 

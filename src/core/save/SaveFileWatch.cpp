@@ -1,5 +1,6 @@
 #include "core/save/SaveFileWatch.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,19 +29,26 @@ std::int64_t NowNanoseconds() {
 
 }  // namespace
 
-SaveFileWatch::SaveFileWatch(std::filesystem::path file, std::shared_ptr<SaveFileGuard> guard)
-    : _file(std::move(file)), _guard(std::move(guard)), _opened(StampOf(_file)) {}
+SaveFileWatch::SaveFileWatch(std::filesystem::path file, std::filesystem::path real,
+                             std::shared_ptr<SaveFileGuard> guard)
+    : _file(std::move(file)), _real(std::move(real)), _guard(std::move(guard)), _opened(StampOf(_real)) {
+    std::error_code unresolved;
+    _throughLink = _real != std::filesystem::weakly_canonical(_file.parent_path(), unresolved) / _file.filename();
+}
 
 void SaveFileWatch::Record() {
-    _log = StampOf(Beside(_file, "-wal"));
-    _logIndex = StampOf(Beside(_file, "-shm"));
+    _log = StampOf(Beside(_real, "-wal"));
+    _logIndex = StampOf(Beside(_real, "-shm"));
 }
 
 std::optional<std::string> SaveFileWatch::Change() {
     if (_guard && _guard->Refused()) return kWrittenOver;
     if (auto moved = Identity(_file)) return moved;
+    if (_real != _file) {
+        if (auto moved = Identity(_real)) return moved;
+    }
     const std::int64_t readAt = NowNanoseconds();
-    const auto now = StampOf(_file);
+    const auto now = StampOf(_real);
     if (!now || !_opened || !_guard) return std::nullopt;
     if (_read && Untouched(*now, *_read) && Settled(*now)) return std::nullopt;
     if (!_guard->Check()) return kWrittenOver;
@@ -66,12 +74,17 @@ bool SaveFileWatch::Settled(const Stamp& now) const {
 void SaveFileWatch::RemoveLog() const {
     // A log that another program wrote may have come with the file put there, and belongs to it. The index holds
     // nothing that cannot be made again from the log.
-    const std::filesystem::path log = Beside(_file, "-wal");
+    const std::filesystem::path log = Beside(_real, "-wal");
     const auto logNow = StampOf(log);
     if (logNow && _log && SameFile(*logNow, *_log) && Untouched(*logNow, *_log)) unlink(log.c_str());
-    const std::filesystem::path index = Beside(_file, "-shm");
+    const std::filesystem::path index = Beside(_real, "-shm");
     const auto indexNow = StampOf(index);
     if (indexNow && _logIndex && SameFile(*indexNow, *_logIndex)) unlink(index.c_str());
+}
+
+std::string SaveFileWatch::Name() const {
+    if (!_throughLink) return _file.string();
+    return fmt::format("{} (a link to {})", _file.string(), _real.string());
 }
 
 std::optional<SaveFileWatch::Stamp> SaveFileWatch::StampOf(const std::filesystem::path& file) {

@@ -21,8 +21,9 @@ namespace ferrowind {
 /// nothing that the game wrote.
 class SaveFileWatch {
 public:
-    /// Takes note of the file that has just been opened at the path.
-    SaveFileWatch(std::filesystem::path file, std::shared_ptr<SaveFileGuard> guard);
+    /// Takes note of the file that has just been opened at the path, which may be a link: `real` is the file that
+    /// the database opened, beside which it keeps its log.
+    SaveFileWatch(std::filesystem::path file, std::filesystem::path real, std::shared_ptr<SaveFileGuard> guard);
 
     /// Takes note of the log and its index as the game's own writing has just left them.
     void Record();
@@ -35,6 +36,9 @@ public:
     /// Takes the log and its index away from beside the file, where they are still the ones that were recorded and
     /// the log is as it was recorded.
     void RemoveLog() const;
+
+    /// The path, and the file that it links to where it is a link, for a message.
+    std::string Name() const;
 
 private:
     struct Stamp {
@@ -57,6 +61,9 @@ private:
     bool Settled(const Stamp& now) const;
 
     std::filesystem::path _file;
+    std::filesystem::path _real;
+    /// Whether the path is a link to `_real`, which is then another name in another folder, perhaps.
+    bool _throughLink = false;
     std::shared_ptr<SaveFileGuard> _guard;
     std::optional<Stamp> _opened;
     /// The stamp of the file when its content was last found to be the game's, and when that reading began.

@@ -11,7 +11,7 @@ SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std:
     : _file(std::filesystem::absolute(file)),
       _folderLock(_file.parent_path()),
       SqlManager(file),
-      _fileWatch(_file, SqlManager.Guard()) {
+      _fileWatch(_file, SqlManager.RealFile(), SqlManager.Guard()) {
     _loaded = SqlManager.ReadAll();
     SqlManager.PrepareForWriting();
     _fileWatch.Record();
@@ -70,7 +70,7 @@ void SqliteDataContainer::AddColumnIfNeed(RecordType type, const std::string& co
                                           std::string_view defaultValue) {
     const std::scoped_lock lock(_executionLock);
     if (!KeepsTheFile())
-        throw std::runtime_error(fmt::format("Cannot change the saved game {}: {}.", _file.string(), _fileLost));
+        throw std::runtime_error(fmt::format("Cannot change the saved game {}: {}.", _fileWatch.Name(), _fileLost));
     SqlManager.AddColumnIfNeed(type, column, columnType, defaultValue);
     _fileWatch.Record();
 }
@@ -126,9 +126,9 @@ bool SqliteDataContainer::KeepsTheFile() {
         SqlManager.SetCheckpointOnClose(false);
         _fileWatch.RemoveLog();
         Log::Error("Cannot write the saved game {} any more: {}. What is played from now on is not kept.",
-                   _file.string(), _fileLost);
+                   _fileWatch.Name(), _fileLost);
         _fileLossToSay = fmt::format("Cannot write the saved game {}: {}. What was played since is not kept.",
-                                     _file.string(), _fileLost);
+                                     _fileWatch.Name(), _fileLost);
     }
     TakeQueue();
     _uncommitted = {};

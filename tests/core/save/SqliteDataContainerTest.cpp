@@ -722,6 +722,38 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileAPassWritesIsSeenAtTheNex
     ExpectLeftAsPut(put);
 }
 
+/// Where the save is a link, the database keeps its log beside the file linked to; that is where a backup is put back,
+/// and where the game's log must not stay beside it.
+TEST_F(SqliteDataContainerTest, ASaveThatIsALinkIsWatchedWhereItsFileIs) {
+    for (const Replacement& replacement : kReplacements) {
+        SCOPED_TRACE(replacement.name);
+        const fs::path real = _folder.Path() / replacement.name / "elsewhere" / "save.db";
+        const fs::path link = _folder.Path() / replacement.name / "data" / "save.db";
+        fs::create_directories(real.parent_path());
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(real, link);
+        const ExpectedErrors errors;
+        Put put;
+        {
+            SqliteDataContainer container(link, 5ms);
+            container.Replace(Generation(1));
+            container.OnPause();
+            ASSERT_TRUE(fs::exists(real.string() + "-wal")) << "the log is not beside the file linked to";
+            _file = real;
+            ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
+            for (int tries = 0; tries < 2000 && LogIndexBeside(); ++tries) {
+                container.Save(Long("KEY_0", tries));
+                std::this_thread::sleep_for(5ms);
+            }
+            container.OnPause();
+            EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(link.string()), HasSubstr(real.string()),
+                                                           HasSubstr(replacement.said))));
+            EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+        }
+        ExpectLeftAsPut(put);
+    }
+}
+
 /// A pass held inside its transaction, as a neighbour that writes holds it or a slow disk does, while a backup is
 /// copied over the save: what the pass then writes goes to the log alone, and the copy is seen at the next look.
 TEST_F(SqliteDataContainerTest, ACopyOverTheSaveWhileAPassIsHeldIsSeenAndLeftAsPut) {
