@@ -20,6 +20,7 @@
 #include "engine/base/Files.h"
 #include "support/ExpectedErrors.h"
 #include "support/FileSizeLimit.h"
+#include "support/SaveFiles.h"
 
 namespace ferrowind {
 namespace {
@@ -34,17 +35,6 @@ namespace fs = std::filesystem;
 
 /// An interval that leaves all the writing to flushes.
 constexpr auto kNever = 1h;
-
-SavedRecord Long(std::string name, std::int64_t value = 0) {
-    return {RecordType::HashedLong, std::move(name), value};
-}
-
-/// Records that all hold the same number, so that a mixture of two generations shows.
-SaveData Generation(std::int64_t number, int size = 200) {
-    SaveData data;
-    for (int i = 0; i < size; ++i) data.push_back(Long(fmt::format("KEY_{}", i), number));
-    return data;
-}
 
 /// About what a late game keeps: 50 KB in 250 records, each of which holds the number.
 SaveData LateGame(std::int64_t number) {
@@ -88,14 +78,56 @@ private:
     std::string _problem;
 };
 
-/// What the quit says was lost; empty when nothing was.
-std::string LossAtQuit(IDataContainer& container) {
-    try {
-        container.OnDestroy();
-    } catch (const std::runtime_error& error) {
-        return error.what();
+/// A file system of its own for the folder, for the object's life, whose times are whole seconds as on FAT and exFAT:
+/// ext4 with inodes too small to hold the finer part, in an image. Mounting it takes privileges and a loop device.
+class WholeSecondDisk {
+public:
+    explicit WholeSecondDisk(const fs::path& folder) : _folder(folder) {
+        fs::create_directories(folder);
+        const fs::path image = fs::path(folder) += ".img";
+        std::ofstream(image).close();
+        fs::resize_file(image, kImageBytes);
+        if (!Installed("mkfs.ext4") || !Shell(fmt::format("mkfs.ext4 -q -F -I 128 {} 2>&1", Quoted(image)))) {
+            _problem = "cannot make an ext4 file system here";
+        } else if (!Shell(fmt::format("mount -o loop {} {} 2>&1", Quoted(image), Quoted(folder)))) {
+            _problem = "cannot mount an image through a loop device here";
+        } else {
+            _mounted = true;
+            std::ofstream(folder / "probe") << "probe";
+            struct stat status {};
+            if (stat((folder / "probe").c_str(), &status) != 0 || status.st_mtim.tv_nsec != 0) {
+                _problem = "the mounted file system keeps times finer than a second";
+            }
+        }
     }
-    return {};
+    ~WholeSecondDisk() {
+        if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
+    }
+    WholeSecondDisk(const WholeSecondDisk&) = delete;
+    WholeSecondDisk& operator=(const WholeSecondDisk&) = delete;
+
+    /// Why there is no such disk; empty when there is.
+    const std::string& Problem() const { return _problem; }
+
+private:
+    static constexpr std::uintmax_t kImageBytes = 16 * 1024 * 1024;
+
+    fs::path _folder;
+    bool _mounted = false;
+    std::string _problem;
+};
+
+/// A file's size and times, as `stat` gives them.
+std::tuple<std::int64_t, std::int64_t, std::int64_t> SizeAndTimes(const fs::path& file) {
+    struct stat status {};
+    stat(file.c_str(), &status);
+    return {status.st_size, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+            status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
+}
+
+void WaitForTheNextSecond() {
+    const auto now = std::chrono::system_clock::now();
+    std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(now) + 10ms);
 }
 
 std::string BytesOf(const fs::path& file) {
@@ -114,39 +146,12 @@ ino_t Inode(const fs::path& file) {
     return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-/// Another game's save, alone in a folder as a backup is kept: each record holds 777, and there is no log beside it.
-fs::path Backup(const fs::path& folder) {
-    const fs::path file = folder / "backup.db";
-    SqliteDataContainer(file).Replace(Generation(777));
-    SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("PRAGMA journal_mode = DELETE;");
-    return file;
-}
-
 /// Makes the backup one that a game left when it was killed: its last change, KEY_0 to 778, is in its log alone.
 void KeepALastChangeInTheLog(const fs::path& backup) {
     SQLite::Database database(backup.string(), SQLite::OPEN_READWRITE);
     database.exec("PRAGMA journal_mode = WAL;");
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.exec("UPDATE HashedLong SET Value = 778 WHERE PrefName = 'KEY_0'");
-}
-
-/// Runs a command in the shell, as a player or a script would, and returns what it printed; nothing where it failed.
-std::optional<std::string> Shell(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return std::nullopt;
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return output;
-}
-
-bool Installed(const char* program) {
-    return Shell(fmt::format("command -v {} >/dev/null", program)).has_value();
-}
-
-std::string Quoted(const fs::path& file) {
-    return fmt::format("'{}'", file.string());
 }
 
 /// What a player who brings back a backup, or a program that keeps folders alike, does to the save while the game
@@ -752,6 +757,45 @@ TEST_F(SqliteDataContainerTest, ASaveThatIsALinkIsWatchedWhereItsFileIs) {
         }
         ExpectLeftAsPut(put);
     }
+}
+
+/// Where file times are whole seconds, a copy of the same size in the same second as the game's last write of the file
+/// leaves its size and times as they were: its content tells.
+TEST_F(SqliteDataContainerTest, ASameSizeCopyInTheSecondOfTheGamesLastWriteIsSeen) {
+    const WholeSecondDisk disk(_folder.Path() / "disk");
+    if (!disk.Problem().empty()) GTEST_SKIP() << "Skipped: " << disk.Problem();
+    // The same records with another number of the same width make a file of the same size.
+    const fs::path backup = _folder.Path() / "disk" / "backup" / "backup.db";
+    SqliteDataContainer(backup).Replace(Generation(6, 2000));
+    SQLite::Database(backup.string(), SQLite::OPEN_READWRITE).exec("PRAGMA journal_mode = DELETE;");
+    bool alike = false;
+    // A slow second may pass before the copy lands; then the times differ, and another try is made.
+    for (int attempt = 0; attempt < 5 && !alike; ++attempt) {
+        _file = _folder.Path() / "disk" / std::to_string(attempt) / "save.db";
+        const ExpectedErrors errors;
+        Put put;
+        {
+            SqliteDataContainer container(_file, kNever);
+            WaitForTheNextSecond();
+            // Enough pages that the pass folds its log into the file, and then a look at the file as folded.
+            container.Replace(Generation(5, 2000));
+            container.OnPause();
+            container.OnPause();
+            const auto before = SizeAndTimes(_file);
+            ASSERT_EQ(std::get<0>(before), fs::file_size(backup));
+            ASSERT_TRUE(Shell(fmt::format("cp {} {}", Quoted(backup), Quoted(_file))));
+            alike = SizeAndTimes(_file) == before;
+            put.file = ReadFile(_file);
+            container.Save(Long("KEY_0", 7));
+            container.OnPause();
+            EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("another program wrote over it")));
+            EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+        }
+        EXPECT_EQ(ReadFile(_file), put.file);
+        EXPECT_FALSE(fs::exists(_file.string() + "-wal"));
+        EXPECT_THAT(Reopened(), UnorderedElementsAreArray(Generation(6, 2000)));
+    }
+    EXPECT_TRUE(alike) << "no copy landed in the second of the game's last write";
 }
 
 /// A pass held inside its transaction, as a neighbour that writes holds it or a slow disk does, while a backup is
