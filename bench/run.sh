@@ -98,6 +98,13 @@ while read -r copy milliseconds bytes records; do
     echo "| $what | $(printf %.2f "$milliseconds") ms | ≤ 33 ms | $(verdict '<=' 33 "$milliseconds") |"
 done < <(measure CloudSave)
 
+# A look at the save that reads it whole, which the writer thread takes once a second while the file's times changed or
+# are too young to tell.
+while read -r _ milliseconds bytes; do
+    kilobytes=$(awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1024 }')
+    echo "| A check of the late game's save ($kilobytes KB) by its content, on the writer thread | $(printf %.3f "$milliseconds") ms | ≤ 5 ms | $(verdict '<=' 5 "$milliseconds") |"
+done < <(measure SaveCheck)
+
 # The real game, on the same save: its processor time over a while in view, and then hidden.
 ticks=$(getconf CLK_TCK)
 cpu_seconds() { awk -v ticks="$ticks" '{ sub(/.*\) /, ""); print ($12 + $13) / ticks }' "/proc/$game/stat"; }
