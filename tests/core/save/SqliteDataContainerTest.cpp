@@ -78,30 +78,44 @@ private:
     std::string _problem;
 };
 
-/// A file system of its own for the folder, for the object's life, whose times are whole seconds as on FAT and exFAT:
-/// ext4 with inodes too small to hold the finer part, in an image. Mounting it takes privileges and a loop device.
+/// A file system whose times are whole seconds, as on memory sticks and SD cards, and how one is made in an image and
+/// mounted on a folder ({0} is the image, {1} the folder). Each takes privileges and a loop device.
+struct WholeSecondFileSystem {
+    const char* name;
+    const char* make;
+    const char* mount;
+};
+
+constexpr WholeSecondFileSystem kWholeSecondFileSystems[] = {
+    // Inodes too small to hold the finer part of the times.
+    {"ext4", "mkfs.ext4 -q -F -I 128 {0}", "mount -o loop {0} {1}"},
+    {"exFAT", "mkfs.exfat {0}", "mount.exfat-fuse $(losetup -f --show {0}) {1}"},
+};
+
+/// Such a file system on the folder, for the object's life.
 class WholeSecondDisk {
 public:
-    explicit WholeSecondDisk(const fs::path& folder) : _folder(folder) {
+    WholeSecondDisk(const WholeSecondFileSystem& kind, const fs::path& folder)
+        : _folder(folder), _image(fs::path(folder) += ".img") {
         fs::create_directories(folder);
-        const fs::path image = fs::path(folder) += ".img";
-        std::ofstream(image).close();
-        fs::resize_file(image, kImageBytes);
-        if (!Installed("mkfs.ext4") || !Shell(fmt::format("mkfs.ext4 -q -F -I 128 {} 2>&1", Quoted(image)))) {
-            _problem = "cannot make an ext4 file system here";
-        } else if (!Shell(fmt::format("mount -o loop {} {} 2>&1", Quoted(image), Quoted(folder)))) {
-            _problem = "cannot mount an image through a loop device here";
+        std::ofstream(_image).close();
+        fs::resize_file(_image, kImageBytes);
+        if (!Shell(fmt::format(fmt::runtime(kind.make), Quoted(_image), Quoted(folder)) + " >/dev/null 2>&1")) {
+            _problem = fmt::format("cannot make an {} file system here", kind.name);
+        } else if (!Shell(fmt::format(fmt::runtime(kind.mount), Quoted(_image), Quoted(folder)) + " 2>&1")) {
+            _problem = fmt::format("cannot mount an {} image through a loop device here", kind.name);
         } else {
             _mounted = true;
             std::ofstream(folder / "probe") << "probe";
             struct stat status {};
             if (stat((folder / "probe").c_str(), &status) != 0 || status.st_mtim.tv_nsec != 0) {
-                _problem = "the mounted file system keeps times finer than a second";
+                _problem = fmt::format("{} here keeps times finer than a second", kind.name);
             }
         }
     }
     ~WholeSecondDisk() {
-        if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
+        if (_mounted) umount2(_folder.c_str(), 0);
+        Shell(fmt::format("losetup -j {} -O NAME -n | xargs -r losetup -d", Quoted(_image)));
     }
     WholeSecondDisk(const WholeSecondDisk&) = delete;
     WholeSecondDisk& operator=(const WholeSecondDisk&) = delete;
@@ -113,6 +127,7 @@ private:
     static constexpr std::uintmax_t kImageBytes = 16 * 1024 * 1024;
 
     fs::path _folder;
+    fs::path _image;
     bool _mounted = false;
     std::string _problem;
 };
@@ -761,8 +776,11 @@ TEST_F(SqliteDataContainerTest, ASaveThatIsALinkIsWatchedWhereItsFileIs) {
 
 /// Where file times are whole seconds, a copy of the same size in the same second as the game's last write of the file
 /// leaves its size and times as they were: its content tells.
-TEST_F(SqliteDataContainerTest, ASameSizeCopyInTheSecondOfTheGamesLastWriteIsSeen) {
-    const WholeSecondDisk disk(_folder.Path() / "disk");
+class WholeSecondTimesTest : public SqliteDataContainerTest,
+                             public testing::WithParamInterface<WholeSecondFileSystem> {};
+
+TEST_P(WholeSecondTimesTest, ASameSizeCopyInTheSecondOfTheGamesLastWriteIsSeen) {
+    const WholeSecondDisk disk(GetParam(), _folder.Path() / "disk");
     if (!disk.Problem().empty()) GTEST_SKIP() << "Skipped: " << disk.Problem();
     // The same records with another number of the same width make a file of the same size.
     const fs::path backup = _folder.Path() / "disk" / "backup" / "backup.db";
@@ -797,6 +815,9 @@ TEST_F(SqliteDataContainerTest, ASameSizeCopyInTheSecondOfTheGamesLastWriteIsSee
     }
     EXPECT_TRUE(alike) << "no copy landed in the second of the game's last write";
 }
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, WholeSecondTimesTest, testing::ValuesIn(kWholeSecondFileSystems),
+                         [](const auto& kind) { return std::string(kind.param.name); });
 
 /// A pass held inside its transaction, as a neighbour that writes holds it or a slow disk does, while a backup is
 /// copied over the save: what the pass then writes goes to the log alone, and the copy is seen at the next look.
