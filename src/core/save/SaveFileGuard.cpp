@@ -73,10 +73,24 @@ sqlite3_vfs* Below(sqlite3_vfs* vfs) {
     return static_cast<sqlite3_vfs*>(vfs->pAppData);
 }
 
+/// The database is written in C, and nothing may be thrown through it: what fails in the guard fails as the file
+/// system would, with `error`.
+template <class Call>
+int Failing(int error, Call call) noexcept {
+    try {
+        return call();
+    } catch (...) {
+        return error;
+    }
+}
+
 int Close(sqlite3_file* file) {
     GuardedFile& guarded = Guarded(file);
-    if (guarded.guard && guarded.role == Role::Main) guarded.guard->Attach(nullptr);
-    if (guarded.guard && guarded.role == Role::Log) guarded.guard->AttachLog(nullptr);
+    Failing(SQLITE_OK, [&] {
+        if (guarded.guard && guarded.role == Role::Main) guarded.guard->Attach(nullptr);
+        if (guarded.guard && guarded.role == Role::Log) guarded.guard->AttachLog(nullptr);
+        return SQLITE_OK;
+    });
     const int result = guarded.real->pMethods ? guarded.real->pMethods->xClose(guarded.real) : SQLITE_OK;
     std::destroy_at(&guarded);
     return result;
@@ -87,33 +101,35 @@ int Read(sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
 }
 
 int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
-    GuardedFile& guarded = Guarded(file);
-    if (guarded.role == Role::Main && guarded.guard) {
-        bool allowed = true;
-        guarded.guard->BeforeWrite(data, size, offset, allowed);
-        if (!allowed) return SQLITE_IOERR_WRITE;
-    }
-    const int result = guarded.real->pMethods->xWrite(guarded.real, data, size, offset);
-    if (result != SQLITE_OK || !guarded.guard) return result;
-    if (guarded.role == Role::Main) guarded.guard->AfterWrite(data, size, offset);
-    if (guarded.role == Role::Log) guarded.guard->AfterLogWrite(data, size, offset);
-    return result;
+    return Failing(SQLITE_IOERR_WRITE, [&] {
+        GuardedFile& guarded = Guarded(file);
+        if (guarded.role == Role::Main && guarded.guard) {
+            if (!guarded.guard->MayWrite(size, offset)) return SQLITE_IOERR_WRITE;
+        }
+        const int result = guarded.real->pMethods->xWrite(guarded.real, data, size, offset);
+        if (result != SQLITE_OK || !guarded.guard) return result;
+        if (guarded.role == Role::Main) guarded.guard->AfterWrite(data, size, offset);
+        if (guarded.role == Role::Log) guarded.guard->AfterLogWrite(data, size, offset);
+        return result;
+    });
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-    GuardedFile& guarded = Guarded(file);
-    if (guarded.role == Role::Main && guarded.guard) {
-        bool allowed = true;
-        guarded.guard->BeforeTruncate(size, allowed);
-        if (!allowed) return SQLITE_IOERR_TRUNCATE;
-    }
-    return guarded.real->pMethods->xTruncate(guarded.real, size);
+    return Failing(SQLITE_IOERR_TRUNCATE, [&] {
+        GuardedFile& guarded = Guarded(file);
+        if (guarded.role == Role::Main && guarded.guard) {
+            if (!guarded.guard->MayTruncate(size)) return SQLITE_IOERR_TRUNCATE;
+        }
+        return guarded.real->pMethods->xTruncate(guarded.real, size);
+    });
 }
 
 int Sync(sqlite3_file* file, int flags) {
-    GuardedFile& guarded = Guarded(file);
-    if (guarded.role == Role::Main && guarded.guard) guarded.guard->EndRun();
-    return guarded.real->pMethods->xSync(guarded.real, flags);
+    return Failing(SQLITE_IOERR_FSYNC, [&] {
+        GuardedFile& guarded = Guarded(file);
+        if (guarded.role == Role::Main && guarded.guard) guarded.guard->EndRun();
+        return guarded.real->pMethods->xSync(guarded.real, flags);
+    });
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -133,10 +149,12 @@ int CheckReservedLock(sqlite3_file* file, int* reserved) {
 }
 
 int FileControl(sqlite3_file* file, int operation, void* argument) {
-    GuardedFile& guarded = Guarded(file);
-    const bool foldBeginsOrEnds = operation == SQLITE_FCNTL_CKPT_START || operation == SQLITE_FCNTL_CKPT_DONE;
-    if (guarded.role == Role::Main && guarded.guard && foldBeginsOrEnds) guarded.guard->EndRun();
-    return guarded.real->pMethods->xFileControl(guarded.real, operation, argument);
+    return Failing(SQLITE_IOERR, [&] {
+        GuardedFile& guarded = Guarded(file);
+        const bool foldBeginsOrEnds = operation == SQLITE_FCNTL_CKPT_START || operation == SQLITE_FCNTL_CKPT_DONE;
+        if (guarded.role == Role::Main && guarded.guard && foldBeginsOrEnds) guarded.guard->EndRun();
+        return guarded.real->pMethods->xFileControl(guarded.real, operation, argument);
+    });
 }
 
 int SectorSize(sqlite3_file* file) {
@@ -238,9 +256,11 @@ int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
         return result;
     }
     guarded.base.pMethods = &kGuardedMethods;
-    if (guarded.role == Role::Main && name) Forget(name);
-    guarded.guard = GuardFor(guarded.role, name, guarded.real);
-    return SQLITE_OK;
+    return Failing(SQLITE_CANTOPEN, [&] {
+        if (guarded.role == Role::Main && name) Forget(name);
+        guarded.guard = GuardFor(guarded.role, name, guarded.real);
+        return SQLITE_OK;
+    });
 }
 
 int Delete(sqlite3_vfs* vfs, const char* name, int syncDirectory) {
@@ -364,9 +384,9 @@ bool SaveFileGuard::Refused() const {
     return _refused;
 }
 
-void SaveFileGuard::BeforeWrite(const void*, int size, std::int64_t offset, bool& allowed) {
+bool SaveFileGuard::MayWrite(int size, std::int64_t offset) {
     const std::scoped_lock lock(_lock);
-    if (!_armed) return;
+    if (!_armed) return true;
     if (!_refused && !_inRun) _refused = !CheckLocked();
     if (!_refused && _pageSize != 0) {
         const auto first = static_cast<std::size_t>(offset) / _pageSize;
@@ -375,7 +395,7 @@ void SaveFileGuard::BeforeWrite(const void*, int size, std::int64_t offset, bool
         for (std::size_t index = first; index < end && !_refused; ++index) _refused = !PageIsOwn(index);
     }
     _inRun = true;
-    allowed = !_refused;
+    return !_refused;
 }
 
 void SaveFileGuard::AfterWrite(const void* data, int size, std::int64_t offset) {
@@ -390,19 +410,19 @@ void SaveFileGuard::AfterWrite(const void* data, int size, std::int64_t offset) 
         const auto pageAt = static_cast<std::int64_t>(index * _pageSize);
         const bool whole = pageAt >= offset && pageAt + static_cast<std::int64_t>(_pageSize) <= offset + size;
         _own[index] = whole ? HashOf(written.substr(static_cast<std::size_t>(pageAt - offset), _pageSize))
-                            : HashOf(ReadMain(pageAt, _pageSize));
+                            : HashOf(ReadMain(pageAt, _pageSize).value_or(""));
     }
 }
 
-void SaveFileGuard::BeforeTruncate(std::int64_t size, bool& allowed) {
+bool SaveFileGuard::MayTruncate(std::int64_t size) {
     const std::scoped_lock lock(_lock);
-    if (!_armed) return;
+    if (!_armed) return true;
     // A fold cuts the file after its last write without a flush between: a copy put there meanwhile would be cut or
     // padded with zeros.
     if (!_refused) _refused = !CheckLocked();
     _inRun = false;
-    allowed = !_refused;
-    if (allowed && _pageSize != 0) _own.resize(static_cast<std::size_t>(size) / _pageSize);
+    if (!_refused && _pageSize != 0) _own.resize(static_cast<std::size_t>(size) / _pageSize);
+    return !_refused;
 }
 
 void SaveFileGuard::EndRun() {
@@ -449,9 +469,11 @@ bool SaveFileGuard::CheckLocked() {
     if (!SizeIsOwn(pages)) return false;
     for (std::size_t first = 0; first < pages; first += kPagesPerRead) {
         const std::size_t count = std::min(kPagesPerRead, pages - first);
-        const std::string bytes = ReadMain(static_cast<std::int64_t>(first * _pageSize), count * _pageSize);
+        const auto bytes = ReadMain(static_cast<std::int64_t>(first * _pageSize), count * _pageSize);
+        if (!bytes) return true;
+        if (bytes->size() != count * _pageSize) return false;
         for (std::size_t i = 0; i < count; ++i) {
-            if (!IsOwn(first + i, HashOf(std::string_view(bytes).substr(i * _pageSize, _pageSize)))) return false;
+            if (!IsOwn(first + i, HashOf(std::string_view(*bytes).substr(i * _pageSize, _pageSize)))) return false;
         }
     }
     return true;
@@ -468,10 +490,10 @@ bool SaveFileGuard::SizeIsOwn(std::size_t pages) const {
 }
 
 bool SaveFileGuard::PageIsOwn(std::size_t index) {
-    const std::string page = ReadMain(static_cast<std::int64_t>(index * _pageSize), _pageSize);
+    const auto page = ReadMain(static_cast<std::int64_t>(index * _pageSize), _pageSize);
     // A page past the end of the file is one that the write adds.
-    if (page.empty()) return true;
-    return page.size() == _pageSize && IsOwn(index, HashOf(page));
+    if (!page || page->empty()) return true;
+    return page->size() == _pageSize && IsOwn(index, HashOf(*page));
 }
 
 void SaveFileGuard::LearnFile() {
@@ -481,13 +503,15 @@ void SaveFileGuard::LearnFile() {
     sqlite3_int64 size = 0;
     if (_file->pMethods->xFileSize(_file, &size) != SQLITE_OK) return;
     if (_pageSize == 0 && static_cast<std::size_t>(size) >= kDatabaseHeaderBytes) {
-        const std::uint32_t declared = BigEndian(ReadMain(kPageSizeAt, 2), 0, 2);
+        const auto header = ReadMain(kPageSizeAt, 2);
+        const std::uint32_t declared = header && header->size() == 2 ? BigEndian(*header, 0, 2) : 0;
         _pageSize = declared == 1 ? kLargestPage : declared;
     }
     if (_pageSize == 0) return;
-    const std::string bytes = ReadMain(0, static_cast<std::size_t>(size));
-    for (std::size_t at = 0; at < bytes.size(); at += _pageSize) {
-        _own.push_back(HashOf(std::string_view(bytes).substr(at, _pageSize)));
+    const auto bytes = ReadMain(0, static_cast<std::size_t>(size));
+    if (!bytes) return;
+    for (std::size_t at = 0; at < bytes->size(); at += _pageSize) {
+        _own.push_back(HashOf(std::string_view(*bytes).substr(at, _pageSize)));
     }
 }
 
@@ -535,12 +559,12 @@ void SaveFileGuard::BeginLog() {
     _loggedSizes.clear();
 }
 
-std::string SaveFileGuard::ReadMain(std::int64_t offset, std::size_t size) const {
+std::optional<std::string> SaveFileGuard::ReadMain(std::int64_t offset, std::size_t size) const {
     std::string bytes(size, '\0');
     if (size == 0) return bytes;
     const int result = _file->pMethods->xRead(_file, bytes.data(), static_cast<int>(size), offset);
     if (result == SQLITE_OK) return bytes;
-    if (result != SQLITE_IOERR_SHORT_READ) return {};
+    if (result != SQLITE_IOERR_SHORT_READ) return std::nullopt;
     // A short read fills the rest with zeros; what the file holds ends where the zeros begin, at a page at the most.
     sqlite3_int64 fileSize = 0;
     _file->pMethods->xFileSize(_file, &fileSize);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,10 +41,11 @@ public:
     /// Whether a write of the file was refused, or `Check` found it was not the game's.
     bool Refused() const;
 
-    // The hooks of the file system layer. They hold the lock themselves.
-    void BeforeWrite(const void* data, int size, std::int64_t offset, bool& allowed);
+    // The hooks of the file system layer, for the file and its log. They hold the lock themselves.
+    /// Whether the file may be written there; once it may not, it may never again.
+    bool MayWrite(int size, std::int64_t offset);
     void AfterWrite(const void* data, int size, std::int64_t offset);
-    void BeforeTruncate(std::int64_t size, bool& allowed);
+    bool MayTruncate(std::int64_t size);
     void EndRun();
     void AfterLogWrite(const void* data, int size, std::int64_t offset);
     void Attach(sqlite3_file* file);
@@ -67,7 +69,8 @@ private:
     void NoteFrame(std::size_t index, const std::string& header, const std::string* data);
     /// The log has been folded whole, and begins anew.
     void BeginLog();
-    std::string ReadMain(std::int64_t offset, std::size_t size) const;
+    /// Nothing where the file cannot be read; fewer bytes where it ends sooner.
+    std::optional<std::string> ReadMain(std::int64_t offset, std::size_t size) const;
     std::string ReadLog(std::int64_t offset, std::size_t size) const;
     std::int64_t FrameBytes() const;
 
