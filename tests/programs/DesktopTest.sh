@@ -193,14 +193,17 @@ log_holds_changes() {
 }
 
 # A backup brought back while the game runs, renamed or copied over the save: within a second the game writes to the
-# file no more and says so, naming it. A quit then fails, saying what was not kept, and neither a quit nor a kill
-# leaves anything beside the file, which the next start opens as it was put there.
-test_ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPut() {
+# file no more, keeps the game as played in save-2.db beside it, and says so, naming both. A quit then says again where
+# the game is, and leaves with 0, since nothing is lost. Neither a quit nor a kill leaves anything of the game's beside
+# the file put there, which the next start opens as it was put there; save-2.db, renamed to save.db, plays the game
+# as played, with what changed after the backup was put in place.
+test_ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPutAndTheGameKeptBesideIt() {
     options="--data-dir start" play "include $veteran" 'scene desert' >/dev/null
-    local round way signal said game status
+    local round way signal said game status diamonds
+    diamonds=$(sqlite3 start/save.db "SELECT Value FROM HashedLong WHERE PrefName = 'PlayerState.DIAMOND'")
     for round in 'mv TERM' 'mv KILL' 'cp TERM' 'cp KILL'; do
         read -r way signal <<<"$round"
-        rm -rf data && cp -a start data
+        rm -rf data played && cp -a start data
         cp start/save.db backup.db
         sqlite3 backup.db "PRAGMA journal_mode = DELETE; UPDATE HashedLong SET Value = 777 WHERE PrefName = 'PlayerState.DIAMOND'" >/dev/null
         cp backup.db put.db
@@ -212,18 +215,26 @@ test_ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPut() {
         "$way" backup.db data/save.db
         said="another program wrote over it while the game ran, and it is left as it is"
         [[ $way == cp ]] || said="another file was put in its place while the game ran, and is left as it is"
-        eventually grep -qF "Cannot write the saved game $PWD/data/save.db any more: $said." log
+        eventually grep -qF "The saved game $PWD/data/save.db is not the game's any more: $said. The game as played is \
+kept in $PWD/data/save-2.db instead, and saved there from now on: rename it to save.db to play it." log
+        # The game goes on producing, and writes what it produces into its own file.
+        sleep 2
         kill "-$signal" "$game"
         status=0
         wait "$game" || status=$?
         if [[ $signal == TERM ]]; then
-            ((status == 1)) || fail "$round: the game left with status $status: $(<log)"
-            grep -qxF "Cannot write the saved game $PWD/data/save.db: $said. What was played since is not kept." log ||
-                fail "$round: it said: $(<log)"
+            ((status == 0)) || fail "$round: the game left with status $status: $(<log)"
+            grep -qF "The game as played is kept in $PWD/data/save-2.db, not in $PWD/data/save.db: rename it to save.db \
+to play it." log || fail "$round: it said: $(<log)"
+            [[ $(ls data) == $'preferences.json\nsave-2.db\nsave.db' ]] || fail "$round: the folder holds $(ls data)"
         fi
+        ! grep -q ' error: ' log || fail "$round: the game logged an error: $(<log)"
         cmp -s data/save.db put.db || fail "$round: the file put there was changed"
-        [[ $(ls data) == $'preferences.json\nsave.db' ]] || fail "$round: the folder holds $(ls data)"
+        [[ ! -e data/save.db-wal && ! -e data/save.db-shm ]] || fail "$round: the folder holds $(ls data)"
+        mkdir played && cp data/preferences.json played/
+        for file in data/save-2.db*; do mv "$file" "played/save.db${file#data/save-2.db}"; done
         options="--data-dir data" play 'scene desert' 'saved PlayerState.DIAMOND = 777' >/dev/null
+        options="--data-dir played" play 'scene desert' "saved PlayerState.DIAMOND = $diamonds" >/dev/null
     done
 }
 

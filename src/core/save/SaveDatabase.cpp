@@ -1,5 +1,6 @@
 #include "core/save/SaveDatabase.h"
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Transaction.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -242,7 +243,12 @@ void SaveDatabase::CommitOnce(std::span<const Command* const> commands, std::vec
 }
 
 void SaveDatabase::Run(const Command& command) {
-    SQLite::Statement& statement = _prepared.try_emplace(command.Sql, _database, command.Sql).first->second;
+    Run(_database, _prepared, command);
+}
+
+void SaveDatabase::Run(SQLite::Database& database, std::map<std::string, SQLite::Statement>& prepared,
+                       const Command& command) {
+    SQLite::Statement& statement = prepared.try_emplace(command.Sql, database, command.Sql).first->second;
     statement.tryReset();
     int index = 0;
     for (const SavedValue& param : command.Params) {
@@ -253,16 +259,25 @@ void SaveDatabase::Run(const Command& command) {
 
 void SaveDatabase::AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
                                    std::string_view defaultValue) {
-    SQLite::Statement columns(_database, fmt::format("PRAGMA table_info({})", EnumName(type)));
+    AddColumnIfNeed(_database, type, column, columnType, defaultValue);
+}
+
+void SaveDatabase::AddColumnIfNeed(SQLite::Database& database, RecordType type, const std::string& column,
+                                   std::string_view columnType, std::string_view defaultValue) {
+    SQLite::Statement columns(database, fmt::format("PRAGMA table_info({})", EnumName(type)));
     while (columns.executeStep()) {
         if (columns.getColumn("name").getString() == column) return;
     }
-    _database.exec(fmt::format("ALTER  TABLE {} ADD COLUMN \"{}\" {} DEFAULT {}", EnumName(type), column, columnType,
-                               defaultValue));
+    database.exec(fmt::format("ALTER  TABLE {} ADD COLUMN \"{}\" {} DEFAULT {}", EnumName(type), column, columnType,
+                              defaultValue));
 }
 
 void SaveDatabase::SetCheckpointOnClose(bool enabled) {
     sqlite3_db_config(_database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+}
+
+void SaveDatabase::CopyInto(SQLite::Database& copy) {
+    SQLite::Backup(copy, _database).executeStep();
 }
 
 }  // namespace ferrowind

@@ -58,6 +58,16 @@ public:
     /// What stands in front of every write of the file.
     const std::shared_ptr<SaveFileGuard>& Guard() const { return _guard; }
 
+    /// Puts everything that the file holds, its log included, in place of what `copy` holds.
+    void CopyInto(SQLite::Database& copy);
+
+    /// What a pass does with one command, and `AddColumnIfNeed` with a table, for any connection that holds the
+    /// save's tables. `prepared` keeps what `database` has prepared, by the statements' text.
+    static void Run(SQLite::Database& database, std::map<std::string, SQLite::Statement>& prepared,
+                    const Command& command);
+    static void AddColumnIfNeed(SQLite::Database& database, RecordType type, const std::string& column,
+                                std::string_view columnType, std::string_view defaultValue);
+
 private:
     /// Whether the file holds a game's tables; false when it holds none at all. Throws for any other file.
     bool HoldsAGame();

@@ -1,8 +1,10 @@
 #include "core/save/SqliteDataContainer.h"
 
 #include <condition_variable>
+#include <stdexcept>
 #include <utility>
 
+#include "core/save/FreshSaveFile.h"
 #include "engine/base/Log.h"
 
 namespace ferrowind {
@@ -10,11 +12,14 @@ namespace ferrowind {
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
     : _file(std::filesystem::absolute(file)),
       _folderLock(_file.parent_path()),
-      SqlManager(file),
-      _fileWatch(_file, SqlManager.RealFile(), SqlManager.Guard()) {
-    _loaded = SqlManager.ReadAll();
-    SqlManager.PrepareForWriting();
+      _writing(_file),
+      SqlManager(std::make_unique<SaveDatabase>(file)),
+      _fileWatch(_file, SqlManager->RealFile(), SqlManager->Guard()) {
+    _loaded = SqlManager->ReadAll();
+    SqlManager->PrepareForWriting();
+    _played.emplace(*SqlManager);
     _fileWatch.Record();
+    _saveName = _fileWatch.Name();
     _thread = std::jthread([this, interval](std::stop_token stop) { RunWriter(std::move(stop), interval); });
 }
 
@@ -69,10 +74,16 @@ void SqliteDataContainer::AddStringColumnIfNeed(RecordType type, const std::stri
 void SqliteDataContainer::AddColumnIfNeed(RecordType type, const std::string& column, std::string_view columnType,
                                           std::string_view defaultValue) {
     const std::scoped_lock lock(_executionLock);
-    if (!KeepsTheFile())
-        throw std::runtime_error(fmt::format("Cannot change the saved game {}: {}.", _fileWatch.Name(), _fileLost));
-    SqlManager.AddColumnIfNeed(type, column, columnType, defaultValue);
+    _played->AddColumnIfNeed(type, column, columnType, defaultValue);
+    if (!HasAFileToWrite()) return;
+    try {
+        SqlManager->AddColumnIfNeed(type, column, columnType, defaultValue);
+    } catch (const std::exception&) {
+        // A fresh file, written from the game as played, has the column already.
+        if (!SqlManager->Guard()->Refused()) throw;
+    }
     _fileWatch.Record();
+    LoseTheFileIfRefused();
 }
 
 PendingChanges SqliteDataContainer::TakeQueue() {
@@ -89,20 +100,31 @@ void SqliteDataContainer::RunWriter(std::stop_token stop, std::chrono::milliseco
 
 void SqliteDataContainer::RunPass() {
     const std::scoped_lock lock(_executionLock);
-    if (!KeepsTheFile()) return;
+    TakeIntoPlayed();
+    if (!HasAFileToWrite()) return;
     const bool alreadyFailing = !_failure.empty();
     WritePending();
     if (!alreadyFailing && !_failure.empty()) {
-        Log::Error("Cannot write the saved game {}, and will keep trying: {}", _file.string(), _failure);
+        Log::Error("Cannot write the saved game {}, and will keep trying: {}", _writing.string(), _failure);
     }
 }
 
+void SqliteDataContainer::TakeIntoPlayed() {
+    PendingChanges changes = TakeQueue();
+    if (changes.empty()) return;
+    try {
+        _played->Apply(changes.InOrder());
+    } catch (const std::exception& error) {
+        Log::Error("Cannot keep the last {} changes to the game in memory: {}", changes.size(), error.what());
+    }
+    _uncommitted.Append(std::move(changes));
+}
+
 void SqliteDataContainer::WritePending() {
-    _uncommitted.Append(TakeQueue());
     if (_uncommitted.empty()) return;
     std::vector<const SaveDatabase::Command*> faulty;
     try {
-        SqlManager.Commit(_uncommitted.InOrder(), faulty);
+        SqlManager->Commit(_uncommitted.InOrder(), faulty);
         _uncommitted = {};
         _failure.clear();
     } catch (const std::exception& error) {
@@ -110,48 +132,110 @@ void SqliteDataContainer::WritePending() {
         _failure = error.what();
     }
     _fileWatch.Record();
+    if (LoseTheFileIfRefused()) return;
     // Only here is the log folded into the file, and only once the file is found to be the game's still.
-    if (_failure.empty() && SqlManager.LogIsLong() && KeepsTheFile()) {
-        SqlManager.FoldLog();
-        _fileWatch.Record();
-    }
+    if (_failure.empty() && SqlManager->LogIsLong()) FoldLog();
 }
 
-bool SqliteDataContainer::KeepsTheFile() {
-    if (_fileLost.empty()) {
-        const auto change = _fileWatch.Change();
-        if (!change) return true;
-        _fileLost = *change;
-        // Folding the log into the file, as closing would, or leaving the log beside it would spoil it.
-        SqlManager.SetCheckpointOnClose(false);
-        _fileWatch.RemoveLog();
-        Log::Error("Cannot write the saved game {} any more: {}. What is played from now on is not kept.",
-                   _fileWatch.Name(), _fileLost);
-        _fileLossToSay = fmt::format("Cannot write the saved game {}: {}. What was played since is not kept.",
-                                     _fileWatch.Name(), _fileLost);
+void SqliteDataContainer::FoldLog() {
+    if (!HasAFileToWrite()) return;
+    SqlManager->FoldLog();
+    _fileWatch.Record();
+    LoseTheFileIfRefused();
+}
+
+bool SqliteDataContainer::LoseTheFileIfRefused() {
+    if (!SqlManager || !SqlManager->Guard()->Refused()) return false;
+    HasAFileToWrite();
+    return true;
+}
+
+bool SqliteDataContainer::HasAFileToWrite() {
+    if (!SqlManager) {
+        MoveToAFreshFile();
+    } else if (auto change = _fileWatch.Change()) {
+        OnFileLost(std::move(*change));
     }
-    TakeQueue();
+    return SqlManager != nullptr;
+}
+
+void SqliteDataContainer::OnFileLost(std::string reason) {
+    // Folding the log into the file, as closing would, or leaving the log beside it would spoil it.
+    SqlManager->SetCheckpointOnClose(false);
+    _fileWatch.RemoveLog();
+    // Open, it holds the file's lock, which keeps another program's connection from folding into it, as the last one
+    // to close, the log that it may still have open.
+    _lostDatabases.push_back(std::move(SqlManager));
+    _lostName = _fileWatch.Name();
+    _writing.clear();
+    _failure.clear();
+    _lostReason = std::move(reason);
+    MoveToAFreshFile();
+}
+
+void SqliteDataContainer::MoveToAFreshFile() {
+    try {
+        _writing = WriteIntoAFreshFile();
+    } catch (const std::exception& error) {
+        if (_cannotMove.empty()) {
+            Log::Error(
+                "The saved game {} is not the game's any more: {}. Nor can the game as played be kept beside it, "
+                "and the game keeps trying: {}.",
+                _lostName, _lostReason, error.what());
+        }
+        _cannotMove = error.what();
+        return;
+    }
+    // All that waited is in the fresh file.
     _uncommitted = {};
-    return false;
+    _failure.clear();
+    _cannotMove.clear();
+    _fileWatch = SaveFileWatch(_writing, SqlManager->RealFile(), SqlManager->Guard());
+    _fileWatch.Record();
+    Log::Warning(
+        "The saved game {} is not the game's any more: {}. The game as played is kept in {} instead, and "
+        "saved there from now on: rename it to {} to play it.",
+        _lostName, _lostReason, _writing.string(), _file.filename().string());
+}
+
+std::filesystem::path SqliteDataContainer::WriteIntoAFreshFile() {
+    const FreshSaveFile fresh(_file);
+    try {
+        _played->WriteInto(fresh.Path());
+        SqlManager = std::make_unique<SaveDatabase>(fresh.Path());
+        SqlManager->PrepareForWriting();
+    } catch (const std::exception& error) {
+        SqlManager.reset();
+        fresh.Withdraw();
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", fresh.Path().string(), error.what()));
+    }
+    return fresh.Path();
 }
 
 std::optional<std::string> SqliteDataContainer::Close() {
     _thread.request_stop();
     if (_thread.joinable()) _thread.join();
     const std::scoped_lock lock(_executionLock);
-    if (!KeepsTheFile()) return std::exchange(_fileLossToSay, std::nullopt);
-    WritePending();
-    if (_uncommitted.empty()) {
-        // Closing folds the log into the file: this does so after one more look, and closing then finds it folded.
-        if (KeepsTheFile()) {
-            SqlManager.FoldLog();
-            _fileWatch.Record();
-        }
-        if (!KeepsTheFile()) return std::exchange(_fileLossToSay, std::nullopt);
-        return std::nullopt;
+    TakeIntoPlayed();
+    if (HasAFileToWrite()) WritePending();
+    if (SqlManager && !_uncommitted.empty()) {
+        return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _writing.string(),
+                           _failure, std::exchange(_uncommitted, {}).size());
     }
-    return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _file.string(),
-                       _failure, std::exchange(_uncommitted, {}).size());
+    // Closing folds the log into the file: this does so after one more look, and closing then finds it folded.
+    if (SqlManager) FoldLog();
+    if (!SqlManager) {
+        if (std::exchange(_quitSaid, true)) return std::nullopt;
+        return fmt::format(
+            "The saved game {} is not the game's any more: {}. Nor can the game as played be kept "
+            "beside it: {}. The game as played is lost.",
+            _lostName, _lostReason, _cannotMove);
+    }
+    if (!_lostName.empty() && !std::exchange(_quitSaid, true)) {
+        Log::Warning("The game as played is kept in {}, not in {}: rename it to {} to play it.", _writing.string(),
+                     _saveName, _file.filename().string());
+    }
+    return std::nullopt;
 }
 
 }  // namespace ferrowind

@@ -68,6 +68,7 @@ TEST(SlowFlushTest, ACopyOverTheSaveWhileAPassFlushesIsSeenAndLeftAsPut) {
         const fs::path file = folder.Path() / "save.db";
         const fs::path backup = Backup(folder.Path() / "backup");
         const ExpectedErrors errors;
+        testing::internal::CaptureStderr();
         std::optional<std::string> put;
         {
             SqliteDataContainer container(file, 1h);
@@ -90,13 +91,21 @@ TEST(SlowFlushTest, ACopyOverTheSaveWhileAPassFlushesIsSeenAndLeftAsPut) {
             }
             container.Save(Long("KEY_0", 3));
             container.OnPause();
-            EXPECT_THAT(errors.messages,
-                        ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("another program wrote"))));
-            EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+            EXPECT_EQ(LossAtQuit(container), "");
         }
+        EXPECT_THAT(errors.messages, testing::IsEmpty());
+        const fs::path fresh = folder.Path() / "save-2.db";
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote over "
+                                          "it while the game ran, and it is left as it is. The game as played is kept "
+                                          "in {} instead",
+                                          file.string(), fresh.string())));
         EXPECT_EQ(ReadFile(file), put);
         EXPECT_FALSE(fs::exists(file.string() + "-wal"));
         EXPECT_THAT(SqliteDataContainer(file).GetData(), UnorderedElementsAreArray(Generation(777)));
+        SaveData played = Generation(2, 2000);
+        played.front() = Long("KEY_0", 3);
+        EXPECT_THAT(SqliteDataContainer(fresh).GetData(), UnorderedElementsAreArray(played));
     }
 }
 

@@ -145,6 +145,12 @@ void WaitForTheNextSecond() {
     std::this_thread::sleep_until(std::chrono::ceil<std::chrono::seconds>(now) + 10ms);
 }
 
+/// The records in the order of their names, for comparing more of them than a matcher that takes any order can.
+SaveData ByName(SaveData data) {
+    std::ranges::sort(data, {}, [](const SavedRecord& record) { return std::tie(record.Type, record.PrefName); });
+    return data;
+}
+
 std::string BytesOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
@@ -221,7 +227,19 @@ protected:
     /// Whether the index of the write-ahead log is beside the file. The game takes it away after the log.
     bool LogIndexBeside() const { return fs::exists(_file.string() + "-shm"); }
 
-    /// The folder holds what was put there and nothing else, and that is what opens.
+    /// The file that the game keeps itself in, beside the save, once the save is not its own: `save-2.db` and on.
+    fs::path Fresh(int number) const { return _file.parent_path() / fmt::format("save-{}.db", number); }
+
+    /// What a game finds that is started on the file once the player has renamed it to the save's name, as the game
+    /// asks. The file is moved to a folder of its own for that.
+    SaveData PlayedAfterRenaming(const fs::path& file) const {
+        const fs::path save = _file.parent_path() / fmt::format("played from {}", file.filename().string()) / "save.db";
+        fs::create_directories(save.parent_path());
+        fs::rename(file, save);
+        return SqliteDataContainer(save).GetData();
+    }
+
+    /// The save's path holds what was put there, with nothing of the game's beside it, and that is what opens.
     void ExpectLeftAsPut(const Put& put) const {
         EXPECT_EQ(ReadFile(_file), put.file);
         EXPECT_EQ(ReadFile(_file.string() + "-wal"), put.log);
@@ -686,32 +704,159 @@ TEST_F(SqliteDataContainerTest, AKilledProcessLeavesWholePasses) {
     EXPECT_GT(furthest, 0);
 }
 
-/// The writer finds out unasked, writes nothing more, takes its log away from the file that is there now and says so,
-/// also at the end, when the quit must fail.
-TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsItWasPut) {
+/// The writer finds out unasked, writes nothing more to the file that is there now, takes its log away from it, and
+/// keeps the whole game as played in a fresh file beside it: what was in the save's own file, a game loaded in place of
+/// it and a column added to a table, what was only in the log, what was waiting, and what is played after, up to a
+/// quit that says where the game is and loses nothing.
+TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsPutAndTheGameAsPlayedIsKeptBesideIt) {
     for (const Replacement& replacement : kReplacements) {
         SCOPED_TRACE(replacement.name);
         _file = _folder.Path() / replacement.name / "save.db";
+        SqliteDataContainer(_file).Replace(Generation(1));
+        SaveData played = Generation(2);
         const ExpectedErrors errors;
+        testing::internal::CaptureStderr();
         Put put;
         {
             SqliteDataContainer container(_file, 5ms);
-            container.Replace(Generation(1));
+            container.AddIntColumnIfNeed(RecordType::HashedLong, "Count");
+            container.Replace(played);
+            container.Save(Long("logged", 1));
             container.OnPause();
             ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
-            for (int tries = 0; tries < 2000 && LogIndexBeside(); ++tries) {
+            container.Save(Long("waiting", 1));
+            for (int tries = 0; tries < 2000 && !fs::exists(Fresh(2)); ++tries) {
                 container.Save(Long("KEY_0", tries));
+                played.front() = Long("KEY_0", tries);
                 std::this_thread::sleep_for(5ms);
             }
-            container.Replace(Generation(2));
+            container.Save(Long("after", 1));
             container.OnPause();
-            EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(_file.string()), HasSubstr(replacement.said))));
-            EXPECT_THAT([&] { container.OnDestroy(); },
-                        testing::ThrowsMessage<std::runtime_error>(
-                            AllOf(HasSubstr(_file.string()), HasSubstr(replacement.said), HasSubstr("not kept"))));
+            EXPECT_EQ(LossAtQuit(container), "");
         }
-        EXPECT_EQ(errors.messages.size(), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(errors.messages, testing::IsEmpty());
+        EXPECT_THAT(said, HasSubstr(fmt::format("The saved game {} is not the game's any more: {}", _file.string(),
+                                                replacement.said)));
+        EXPECT_THAT(said, HasSubstr(fmt::format("The game as played is kept in {} instead, and saved there from now "
+                                                "on: rename it to save.db to play it.",
+                                                Fresh(2).string())));
+        EXPECT_THAT(said, HasSubstr(fmt::format("The game as played is kept in {}, not in {}: rename it to save.db",
+                                                Fresh(2).string(), _file.string())));
         ExpectLeftAsPut(put);
+        EXPECT_EQ(
+            SQLite::Database(Fresh(2).string()).execAndGet("SELECT quote(Count) FROM HashedLong LIMIT 1").getString(),
+            "0");
+        for (const char* name : {"logged", "waiting", "after"}) played.push_back(Long(name, 1));
+        EXPECT_THAT(PlayedAfterRenaming(Fresh(2)), UnorderedElementsAreArray(played));
+    }
+}
+
+/// Once the fresh file is put in place of too, the game moves on to another. A name that anything holds, also where
+/// only a log of that name stands, is passed over and left as it is.
+TEST_F(SqliteDataContainerTest, ASecondLossMovesOnToAnotherFreshFileAndATakenNameIsLeftAsItIs) {
+    const auto writeFile = [](const fs::path& file, const char* bytes) { std::ofstream(file) << bytes; };
+    writeFile(Fresh(2), "Not a save, but somebody's.");
+    writeFile(Fresh(3).string() + "-wal", "A log alone.");
+    testing::internal::CaptureStderr();
+    std::string putOver;
+    {
+        SqliteDataContainer container(_file, kNever);
+        container.Replace(Generation(1));
+        container.OnPause();
+        fs::rename(Backup(_folder.Path() / "first"), _file);
+        container.Save(Long("KEY_0", 2));
+        container.OnPause();
+        ASSERT_TRUE(fs::exists(Fresh(4)));
+        fs::rename(Backup(_folder.Path() / "second"), Fresh(4));
+        putOver = BytesOf(Fresh(4));
+        container.Save(Long("KEY_1", 3));
+        container.OnPause();
+        EXPECT_EQ(LossAtQuit(container), "");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, HasSubstr(fmt::format("The saved game {} is not the game's any more: another file was put in its "
+                                            "place while the game ran, and is left as it is. The game as played is "
+                                            "kept in {} instead",
+                                            Fresh(4).string(), Fresh(5).string())));
+    EXPECT_THAT(
+        said, HasSubstr(fmt::format("The game as played is kept in {}, not in {}", Fresh(5).string(), _file.string())));
+    EXPECT_EQ(ReadFile(Fresh(2)), "Not a save, but somebody's.");
+    EXPECT_EQ(ReadFile(Fresh(3).string() + "-wal"), "A log alone.");
+    EXPECT_FALSE(fs::exists(Fresh(3)));
+    EXPECT_TRUE(BytesOf(Fresh(4)) == putOver);
+    SaveData played = Generation(1);
+    played[0] = Long("KEY_0", 2);
+    played[1] = Long("KEY_1", 3);
+    EXPECT_THAT(PlayedAfterRenaming(Fresh(5)), UnorderedElementsAreArray(played));
+}
+
+/// Where the fresh file cannot be made or written, the game says so once, naming it and why, and tries again at each
+/// pass; once it can, the whole game as played is there. A quit that still cannot make it fails, saying what is lost.
+TEST_F(SqliteDataContainerTest, WhileNoFreshFileCanBeMadeTheGameKeepsTryingAndAQuitThatCannotSaysWhatIsLost) {
+    const struct {
+        const char* name;
+        bool onASmallDisk;
+        std::function<void(const fs::path& save, const SmallDisk* disk)> lose;
+        std::function<void(const fs::path& save, const SmallDisk* disk)> giveBack;
+        const char* why;
+    } kCases[] = {
+        {"the folder removed", false,
+         [](const fs::path& save, const SmallDisk*) { fs::remove_all(save.parent_path()); },
+         [](const fs::path& save, const SmallDisk*) { fs::create_directories(save.parent_path()); },
+         "cannot be made: No such file or directory"},
+        // Copied over in place, so that the room of the game's file is free before the disk fills, and only its log
+        // and the log's index are given back, which cannot hold the whole game.
+        {"the disk full", true,
+         [](const fs::path& save, const SmallDisk* disk) {
+             fs::copy_file(Backup(save.parent_path() / "backup"), save, fs::copy_options::overwrite_existing);
+             disk->Fill();
+         },
+         [](const fs::path&, const SmallDisk* disk) { disk->Free(); }, "cannot be written: database or disk is full"},
+    };
+    // Far more than the log and its index hold, 180 KB.
+    constexpr int kRecords = 5000;
+    for (const auto& [name, onASmallDisk, lose, giveBack, why] : kCases) {
+        for (const bool givenBack : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, givenBack ? "then given back" : "to the end"));
+            const fs::path folder = _folder.Path() / fmt::format("{} {}", name, givenBack);
+            std::optional<SmallDisk> disk;
+            if (onASmallDisk) {
+                disk.emplace(folder, "1m");
+                if (!disk->Problem().empty()) {
+                    GTEST_SKIP() << "Skipped: cannot mount a small disk here: " << disk->Problem();
+                }
+            }
+            _file = folder / "data" / "save.db";
+            const ExpectedErrors errors;
+            SqliteDataContainer container(_file, kNever);
+            container.Replace(Generation(1, kRecords));
+            container.OnPause();
+            // The next pass cuts the log back, which the first one left as long as the whole game.
+            container.Save(Long("KEY_0", 1));
+            container.OnPause();
+            lose(_file, disk ? &*disk : nullptr);
+            for (std::int64_t pass = 2; pass <= 4; ++pass) {
+                container.Save(Long("KEY_0", pass));
+                container.OnPause();
+            }
+            EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(_file.string()), HasSubstr(Fresh(2).string()),
+                                                           HasSubstr(why), HasSubstr("keeps trying"))));
+            if (!givenBack) {
+                EXPECT_THAT(LossAtQuit(container), AllOf(HasSubstr(_file.string()), HasSubstr(Fresh(2).string()),
+                                                         HasSubstr(why), HasSubstr("The game as played is lost.")));
+                EXPECT_FALSE(fs::exists(Fresh(2)));
+                continue;
+            }
+            giveBack(_file, disk ? &*disk : nullptr);
+            container.Save(Long("KEY_1", 5));
+            container.OnPause();
+            EXPECT_EQ(LossAtQuit(container), "");
+            SaveData played = Generation(1, kRecords);
+            played[0] = Long("KEY_0", 4);
+            played[1] = Long("KEY_1", 5);
+            EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
+        }
     }
 }
 
@@ -736,14 +881,18 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileAPassWritesIsSeenAtTheNex
         put.file = ReadFile(_file);
         container.Save(Long("KEY_0", 3));
         container.OnPause();
-        EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("another file was put in its place")));
-        EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+        EXPECT_EQ(LossAtQuit(container), "");
     }
+    EXPECT_THAT(errors.messages, testing::IsEmpty());
     ExpectLeftAsPut(put);
+    SaveData played = Generation(2, 200'000);
+    played.front() = Long("KEY_0", 3);
+    EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
 }
 
 /// Where the save is a link, the database keeps its log beside the file linked to; that is where a backup is put back,
-/// and where the game's log must not stay beside it.
+/// and where the game's log must not stay beside it. The game as played goes beside the link, where the player looks
+/// for the save and where renaming it to the save's name plays it.
 TEST_F(SqliteDataContainerTest, ASaveThatIsALinkIsWatchedWhereItsFileIs) {
     for (const Replacement& replacement : kReplacements) {
         SCOPED_TRACE(replacement.name);
@@ -752,25 +901,36 @@ TEST_F(SqliteDataContainerTest, ASaveThatIsALinkIsWatchedWhereItsFileIs) {
         fs::create_directories(real.parent_path());
         fs::create_directories(link.parent_path());
         fs::create_symlink(real, link);
+        const fs::path fresh = link.parent_path() / "save-2.db";
         const ExpectedErrors errors;
+        testing::internal::CaptureStderr();
+        SaveData played = Generation(1);
         Put put;
         {
             SqliteDataContainer container(link, 5ms);
-            container.Replace(Generation(1));
+            container.Replace(played);
             container.OnPause();
             ASSERT_TRUE(fs::exists(real.string() + "-wal")) << "the log is not beside the file linked to";
             _file = real;
             ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
             for (int tries = 0; tries < 2000 && LogIndexBeside(); ++tries) {
                 container.Save(Long("KEY_0", tries));
+                played.front() = Long("KEY_0", tries);
                 std::this_thread::sleep_for(5ms);
             }
             container.OnPause();
-            EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(link.string()), HasSubstr(real.string()),
-                                                           HasSubstr(replacement.said))));
-            EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+            EXPECT_EQ(LossAtQuit(container), "");
         }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(errors.messages, testing::IsEmpty());
+        EXPECT_THAT(said, HasSubstr(fmt::format("The saved game {} (a link to {}) is not the game's any more: {}",
+                                                link.string(), real.string(), replacement.said)));
+        EXPECT_THAT(said, HasSubstr(fmt::format("The game as played is kept in {} instead", fresh.string())));
+        EXPECT_THAT(said, HasSubstr(fmt::format("The game as played is kept in {}, not in {} (a link to {})",
+                                                fresh.string(), link.string(), real.string())));
         ExpectLeftAsPut(put);
+        EXPECT_FALSE(fs::exists(Fresh(2))) << "the game as played went beside the file linked to";
+        EXPECT_THAT(PlayedAfterRenaming(fresh), UnorderedElementsAreArray(played));
     }
 }
 
@@ -791,6 +951,7 @@ TEST_P(WholeSecondTimesTest, ASameSizeCopyInTheSecondOfTheGamesLastWriteIsSeen) 
     for (int attempt = 0; attempt < 5 && !alike; ++attempt) {
         _file = _folder.Path() / "disk" / std::to_string(attempt) / "save.db";
         const ExpectedErrors errors;
+        testing::internal::CaptureStderr();
         Put put;
         {
             SqliteDataContainer container(_file, kNever);
@@ -806,12 +967,18 @@ TEST_P(WholeSecondTimesTest, ASameSizeCopyInTheSecondOfTheGamesLastWriteIsSeen) 
             put.file = ReadFile(_file);
             container.Save(Long("KEY_0", 7));
             container.OnPause();
-            EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("another program wrote over it")));
-            EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+            EXPECT_EQ(LossAtQuit(container), "");
         }
+        EXPECT_THAT(errors.messages, testing::IsEmpty());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote over it",
+                                          _file.string())));
         EXPECT_EQ(ReadFile(_file), put.file);
         EXPECT_FALSE(fs::exists(_file.string() + "-wal"));
         EXPECT_THAT(Reopened(), UnorderedElementsAreArray(Generation(6, 2000)));
+        SaveData played = Generation(5, 2000);
+        played.front() = Long("KEY_0", 7);
+        EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
     }
     EXPECT_TRUE(alike) << "no copy landed in the second of the game's last write";
 }
@@ -824,6 +991,7 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, WholeSecondTimesTest, testing::ValuesIn(kW
 TEST_F(SqliteDataContainerTest, ACopyOverTheSaveWhileAPassIsHeldIsSeenAndLeftAsPut) {
     if (!Installed("cp")) GTEST_SKIP() << "Skipped: no cp here";
     const ExpectedErrors errors;
+    testing::internal::CaptureStderr();
     Put put;
     {
         SqliteDataContainer container(_file, kNever);
@@ -843,10 +1011,16 @@ TEST_F(SqliteDataContainerTest, ACopyOverTheSaveWhileAPassIsHeldIsSeenAndLeftAsP
         }
         container.Save(Long("KEY_0", 3));
         container.OnPause();
-        EXPECT_THAT(errors.messages, ElementsAre(AllOf(HasSubstr(_file.string()), HasSubstr("another program wrote"))));
-        EXPECT_THAT(LossAtQuit(container), HasSubstr("not kept"));
+        EXPECT_EQ(LossAtQuit(container), "");
     }
+    EXPECT_THAT(errors.messages, testing::IsEmpty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote over it",
+                                      _file.string())));
     ExpectLeftAsPut(put);
+    SaveData played = Generation(2, 2000);
+    played.front() = Long("KEY_0", 3);
+    EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
 }
 
 /// What other programs do to a save without changing a record: fold the game's log into it, as a backup script
@@ -918,9 +1092,13 @@ TEST_F(SqliteDataContainerTest, AGameKilledOnceItsSavePutInItsPlaceWasSeenLeaves
         ASSERT_NO_FATAL_FAILURE(WriteInAnotherProcess(5ms, idle, game));
         Put put;
         ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
-        for (int tries = 0; tries < 2000 && LogIndexBeside(); ++tries) std::this_thread::sleep_for(5ms);
+        // Once the fresh file has its own log, the game has written all of it.
+        for (int tries = 0; tries < 2000 && (LogIndexBeside() || !fs::exists(Fresh(2).string() + "-wal")); ++tries) {
+            std::this_thread::sleep_for(5ms);
+        }
         ASSERT_NO_FATAL_FAILURE(Kill(game));
         ExpectLeftAsPut(put);
+        EXPECT_THAT(SqliteDataContainer(Fresh(2)).GetData(), UnorderedElementsAreArray(Generation(0)));
     }
 }
 
