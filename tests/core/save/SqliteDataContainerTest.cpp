@@ -705,22 +705,21 @@ TEST_F(SqliteDataContainerTest, AKilledProcessLeavesWholePasses) {
 }
 
 /// The writer finds out unasked, writes nothing more to the file that is there now, takes its log away from it, and
-/// keeps the whole game as played in a fresh file beside it: what was in the save's own file, a game loaded in place of
-/// it and a column added to a table, what was only in the log, what was waiting, and what is played after, up to a
-/// quit that says where the game is and loses nothing.
+/// keeps the whole game as played in a fresh file beside it: what the save's own file held when it was opened, a column
+/// added to a table, what was only in the log, what was waiting, and what is played after, up to a quit that says where
+/// the game is and loses nothing.
 TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsPutAndTheGameAsPlayedIsKeptBesideIt) {
     for (const Replacement& replacement : kReplacements) {
         SCOPED_TRACE(replacement.name);
         _file = _folder.Path() / replacement.name / "save.db";
-        SqliteDataContainer(_file).Replace(Generation(1));
         SaveData played = Generation(2);
+        SqliteDataContainer(_file).Replace(played);
         const ExpectedErrors errors;
         testing::internal::CaptureStderr();
         Put put;
         {
             SqliteDataContainer container(_file, 5ms);
             container.AddIntColumnIfNeed(RecordType::HashedLong, "Count");
-            container.Replace(played);
             container.Save(Long("logged", 1));
             container.OnPause();
             ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
@@ -752,12 +751,14 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsPutAnd
     }
 }
 
-/// Once the fresh file is put in place of too, the game moves on to another. A name that anything holds, also where
-/// only a log of that name stands, is passed over and left as it is.
+/// Once the fresh file is put in place of too, the game moves on to another, with the game loaded in place of the
+/// saved one before either. A name that anything holds, also where only a log of that name stands, is passed over and
+/// left as it is.
 TEST_F(SqliteDataContainerTest, ASecondLossMovesOnToAnotherFreshFileAndATakenNameIsLeftAsItIs) {
     const auto writeFile = [](const fs::path& file, const char* bytes) { std::ofstream(file) << bytes; };
     writeFile(Fresh(2), "Not a save, but somebody's.");
     writeFile(Fresh(3).string() + "-wal", "A log alone.");
+    SqliteDataContainer(_file).Save({RecordType::HashedString, "before the load", "gone"});
     testing::internal::CaptureStderr();
     std::string putOver;
     {
