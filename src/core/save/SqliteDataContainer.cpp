@@ -222,9 +222,10 @@ std::optional<std::string> SqliteDataContainer::Close() {
         return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _writing.string(),
                            _failure, std::exchange(_uncommitted, {}).size());
     }
-    // Closing folds the log into the file: this does so after one more look, and closing then finds it folded.
-    if (SqlManager) FoldLog();
-    if (!SqlManager) {
+    // Closing folds the log into the file: this does so after one more look, and closing then finds it folded. The
+    // look after it, the last before the game leaves, sees a copy put there while the fold wrote.
+    FoldLog();
+    if (!HasAFileToWrite()) {
         if (std::exchange(_quitSaid, true)) return std::nullopt;
         return fmt::format(
             "The saved game {} is not the game's any more: {}. Nor can the game as played be kept "

@@ -43,8 +43,6 @@ namespace ferrowind {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::AllOf;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 namespace fs = std::filesystem;
@@ -58,54 +56,74 @@ public:
     SlowFlushes& operator=(const SlowFlushes&) = delete;
 };
 
-/// A pass that must fold the log flushes the log before it writes the file, and the file after; a backup copied over
-/// the save during either flush is left as it was put, and seen.
-TEST(SlowFlushTest, ACopyOverTheSaveWhileAPassFlushesIsSeenAndLeftAsPut) {
+/// A commit that begins the log anew flushes its head, and a fold of the log flushes the log before it writes the file
+/// and the file after. A backup copied over the save during any of these flushes, in a pass or in the quit, whose last
+/// fold follows its commit, is left as it was put and seen before the game goes on or leaves, and the game as played
+/// is kept whole beside it.
+TEST(SlowFlushTest, ACopyOverTheSaveWhileAFoldFlushesIsSeenAndLeftAsPut) {
     if (!Installed("cp")) GTEST_SKIP() << "Skipped: no cp here";
-    for (const int flush : {1, 2}) {
-        SCOPED_TRACE(fmt::format("copied during flush {}", flush));
-        const TemporaryFolder folder;
-        const fs::path file = folder.Path() / "save.db";
-        const fs::path backup = Backup(folder.Path() / "backup");
-        const ExpectedErrors errors;
-        testing::internal::CaptureStderr();
-        std::optional<std::string> put;
-        {
-            SqliteDataContainer container(file, 1h);
-            container.Replace(Generation(1));
-            container.OnPause();
-            // Enough pages that the log is due to be folded once the pass is written.
-            container.Replace(Generation(2, 2000));
+    for (const bool atTheQuit : {false, true}) {
+        for (const int flush : {1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("copied during flush {} of {}", flush, atTheQuit ? "the quit" : "a pass"));
+            const TemporaryFolder folder;
+            const fs::path file = folder.Path() / "save.db";
+            const fs::path fresh = folder.Path() / "save-2.db";
+            const fs::path backup = Backup(folder.Path() / "backup");
+            const ExpectedErrors errors;
+            testing::internal::CaptureStderr();
+            std::optional<std::string> put;
+            // A pass of enough pages that the log is due to be folded once it is written; at the quit, one change,
+            // which only the quit's last fold takes into the file.
+            SaveData played = atTheQuit ? Generation(1) : Generation(2, 2000);
+            played.front() = Long("KEY_0", 3);
             {
-                const SlowFlushes slow(300ms);
-                const int before = gFlushesBegun;
-                std::jthread pass([&] { container.OnPause(); });
-                const auto giveUp = std::chrono::steady_clock::now() + 20s;
-                while ((gFlushesBegun < before + flush || gFlushesUnderWay == 0) &&
-                       std::chrono::steady_clock::now() < giveUp) {
-                    std::this_thread::sleep_for(1ms);
+                SqliteDataContainer container(file, 1h);
+                container.Replace(Generation(1));
+                container.OnPause();
+                if (atTheQuit) {
+                    container.Save(Long("KEY_0", 3));
+                } else {
+                    container.Replace(Generation(2, 2000));
                 }
-                ASSERT_GE(gFlushesBegun, before + flush) << "the pass made fewer flushes";
-                ASSERT_TRUE(Shell(fmt::format("cp {} {}", Quoted(backup), Quoted(file))));
-                put = ReadFile(file);
+                std::string loss = "none";
+                {
+                    const SlowFlushes slow(300ms);
+                    const int before = gFlushesBegun;
+                    std::jthread writer([&] {
+                        if (atTheQuit) {
+                            loss = LossAtQuit(container);
+                        } else {
+                            container.OnPause();
+                        }
+                    });
+                    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+                    while ((gFlushesBegun < before + flush || gFlushesUnderWay == 0) &&
+                           std::chrono::steady_clock::now() < giveUp) {
+                        std::this_thread::sleep_for(1ms);
+                    }
+                    ASSERT_GE(gFlushesBegun, before + flush) << "the fold made fewer flushes";
+                    ASSERT_TRUE(Shell(fmt::format("cp {} {}", Quoted(backup), Quoted(file))));
+                    put = ReadFile(file);
+                }
+                if (!atTheQuit) {
+                    container.Save(Long("KEY_0", 3));
+                    container.OnPause();
+                    loss = LossAtQuit(container);
+                }
+                EXPECT_EQ(loss, "");
+                EXPECT_TRUE(fs::exists(fresh)) << "the quit left before the game as played was kept";
             }
-            container.Save(Long("KEY_0", 3));
-            container.OnPause();
-            EXPECT_EQ(LossAtQuit(container), "");
+            EXPECT_THAT(errors.messages, testing::IsEmpty());
+            EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                        HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote "
+                                              "over it while the game ran, and it is left as it is. The game as "
+                                              "played is kept in {} instead",
+                                              file.string(), fresh.string())));
+            EXPECT_EQ(ReadFile(file), put);
+            EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+            EXPECT_THAT(SqliteDataContainer(file).GetData(), UnorderedElementsAreArray(Generation(777)));
+            EXPECT_THAT(SqliteDataContainer(fresh).GetData(), UnorderedElementsAreArray(played));
         }
-        EXPECT_THAT(errors.messages, testing::IsEmpty());
-        const fs::path fresh = folder.Path() / "save-2.db";
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote over "
-                                          "it while the game ran, and it is left as it is. The game as played is kept "
-                                          "in {} instead",
-                                          file.string(), fresh.string())));
-        EXPECT_EQ(ReadFile(file), put);
-        EXPECT_FALSE(fs::exists(file.string() + "-wal"));
-        EXPECT_THAT(SqliteDataContainer(file).GetData(), UnorderedElementsAreArray(Generation(777)));
-        SaveData played = Generation(2, 2000);
-        played.front() = Long("KEY_0", 3);
-        EXPECT_THAT(SqliteDataContainer(fresh).GetData(), UnorderedElementsAreArray(played));
     }
 }
 
