@@ -104,7 +104,7 @@ int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) 
     return Failing(SQLITE_IOERR_WRITE, [&] {
         GuardedFile& guarded = Guarded(file);
         if (guarded.role == Role::Main && guarded.guard) {
-            if (!guarded.guard->MayWrite(size, offset)) return SQLITE_IOERR_WRITE;
+            if (!guarded.guard->MayWrite()) return SQLITE_IOERR_WRITE;
         }
         const int result = guarded.real->pMethods->xWrite(guarded.real, data, size, offset);
         if (result != SQLITE_OK || !guarded.guard) return result;
@@ -125,11 +125,7 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int Sync(sqlite3_file* file, int flags) {
-    return Failing(SQLITE_IOERR_FSYNC, [&] {
-        GuardedFile& guarded = Guarded(file);
-        if (guarded.role == Role::Main && guarded.guard) guarded.guard->EndRun();
-        return guarded.real->pMethods->xSync(guarded.real, flags);
-    });
+    return Real(file)->pMethods->xSync(Real(file), flags);
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -149,12 +145,7 @@ int CheckReservedLock(sqlite3_file* file, int* reserved) {
 }
 
 int FileControl(sqlite3_file* file, int operation, void* argument) {
-    return Failing(SQLITE_IOERR, [&] {
-        GuardedFile& guarded = Guarded(file);
-        const bool foldBeginsOrEnds = operation == SQLITE_FCNTL_CKPT_START || operation == SQLITE_FCNTL_CKPT_DONE;
-        if (guarded.role == Role::Main && guarded.guard && foldBeginsOrEnds) guarded.guard->EndRun();
-        return guarded.real->pMethods->xFileControl(guarded.real, operation, argument);
-    });
+    return Real(file)->pMethods->xFileControl(Real(file), operation, argument);
 }
 
 int SectorSize(sqlite3_file* file) {
@@ -384,17 +375,12 @@ bool SaveFileGuard::Refused() const {
     return _refused;
 }
 
-bool SaveFileGuard::MayWrite(int size, std::int64_t offset) {
+bool SaveFileGuard::MayWrite() {
     const std::scoped_lock lock(_lock);
     if (!_armed) return true;
-    if (!_refused && !_inRun) _refused = !CheckLocked();
-    if (!_refused && _pageSize != 0) {
-        const auto first = static_cast<std::size_t>(offset) / _pageSize;
-        const auto end =
-            (static_cast<std::size_t>(offset) + static_cast<std::size_t>(size) + _pageSize - 1) / _pageSize;
-        for (std::size_t index = first; index < end && !_refused; ++index) _refused = !PageIsOwn(index);
-    }
-    _inRun = true;
+    // Every write looks at the whole file, not only at the page it replaces: a copy that lands between two writes of
+    // a fold may hold the game's pages wherever it does not differ, and a page left alike is no sign that the rest is.
+    if (!_refused) _refused = !CheckLocked();
     return !_refused;
 }
 
@@ -420,14 +406,8 @@ bool SaveFileGuard::MayTruncate(std::int64_t size) {
     // A fold cuts the file after its last write without a flush between: a copy put there meanwhile would be cut or
     // padded with zeros.
     if (!_refused) _refused = !CheckLocked();
-    _inRun = false;
     if (!_refused && _pageSize != 0) _own.resize(static_cast<std::size_t>(size) / _pageSize);
     return !_refused;
-}
-
-void SaveFileGuard::EndRun() {
-    const std::scoped_lock lock(_lock);
-    _inRun = false;
 }
 
 void SaveFileGuard::AfterLogWrite(const void* data, int size, std::int64_t offset) {
@@ -489,16 +469,8 @@ bool SaveFileGuard::SizeIsOwn(std::size_t pages) const {
     return pages == _own.size() || _loggedSizes.contains(static_cast<std::uint32_t>(pages));
 }
 
-bool SaveFileGuard::PageIsOwn(std::size_t index) {
-    const auto page = ReadMain(static_cast<std::int64_t>(index * _pageSize), _pageSize);
-    // A page past the end of the file is one that the write adds.
-    if (!page || page->empty()) return true;
-    return page->size() == _pageSize && IsOwn(index, HashOf(*page));
-}
-
 void SaveFileGuard::LearnFile() {
     _own.clear();
-    _inRun = false;
     if (_file == nullptr) return;
     sqlite3_int64 size = 0;
     if (_file->pMethods->xFileSize(_file, &size) != SQLITE_OK) return;

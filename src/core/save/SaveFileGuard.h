@@ -42,11 +42,10 @@ public:
     bool Refused() const;
 
     // The hooks of the file system layer, for the file and its log. They hold the lock themselves.
-    /// Whether the file may be written there; once it may not, it may never again.
-    bool MayWrite(int size, std::int64_t offset);
+    /// Whether the file may be written now, as the whole of it is the game's; once it may not, it may never again.
+    bool MayWrite();
     void AfterWrite(const void* data, int size, std::int64_t offset);
     bool MayTruncate(std::int64_t size);
-    void EndRun();
     void AfterLogWrite(const void* data, int size, std::int64_t offset);
     void Attach(sqlite3_file* file);
     void AttachLog(sqlite3_file* log);
@@ -62,8 +61,6 @@ private:
     bool CheckLocked();
     bool IsOwn(std::size_t index, PageHash hash) const;
     bool SizeIsOwn(std::size_t pages) const;
-    /// Whether the page at the index is the game's, as the file holds it now.
-    bool PageIsOwn(std::size_t index);
     void LearnFile();
     void LearnLog();
     void NoteFrame(std::size_t index, const std::string& header, const std::string* data);
@@ -79,8 +76,6 @@ private:
     sqlite3_file* _log = nullptr;
     bool _armed = false;
     bool _refused = false;
-    /// Whether a write since the last sync, truncation or fold has already checked the whole file.
-    bool _inRun = false;
     std::size_t _pageSize = 0;
     /// The file's pages, in order, as the game last knew them.
     std::vector<PageHash> _own;
