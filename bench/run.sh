@@ -105,6 +105,12 @@ while read -r _ milliseconds bytes; do
     echo "| A check of the late game's save ($kilobytes KB) by its content, on the writer thread | $(printf %.3f "$milliseconds") ms | ≤ 5 ms | $(verdict '<=' 5 "$milliseconds") |"
 done < <(measure SaveCheck)
 
+# A pass that changes every page of the save, and the fold of the log after it, each of whose writes looks at the whole
+# file first.
+while read -r _ milliseconds; do
+    echo "| A pass over every page of the late game's save and its fold, on the writer thread | $(printf %.3f "$milliseconds") ms | ≤ 5 ms | $(verdict '<=' 5 "$milliseconds") |"
+done < <(measure SaveFold)
+
 # The real game, on the same save: its processor time over a while in view, and then hidden.
 ticks=$(getconf CLK_TCK)
 cpu_seconds() { awk -v ticks="$ticks" '{ sub(/.*\) /, ""); print ($12 + $13) / ticks }' "/proc/$game/stat"; }
