@@ -133,8 +133,10 @@ void SqliteDataContainer::WritePending() {
     }
     _fileWatch.Record();
     if (LoseTheFileIfRefused()) return;
-    // Only here is the log folded into the file, and only once the file is found to be the game's still.
-    if (_failure.empty() && SqlManager->LogIsLong()) FoldLog();
+    // Only here is the log folded into the file, and only once the file is found to be the game's still. A fresh file
+    // has it folded after every pass: the player is asked to rename that file alone, which leaves its log behind.
+    const bool writesAFreshFile = !_lostName.empty();
+    if (_failure.empty() && (SqlManager->LogIsLong() || writesAFreshFile)) FoldLog();
 }
 
 void SqliteDataContainer::FoldLog() {

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -254,8 +255,8 @@ protected:
     }
 
     /// Runs `write` in another process, and returns once that has stored its first generation.
-    void WriteInAnotherProcess(std::chrono::milliseconds interval, void (*write)(IDataContainer&, std::int64_t),
-                               pid_t& child) {
+    void WriteInAnotherProcess(std::chrono::milliseconds interval,
+                               const std::function<void(IDataContainer&, std::int64_t)>& write, pid_t& child) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         child = fork();
@@ -1082,24 +1083,38 @@ TEST_F(SqliteDataContainerTest, NeighboursThatChangeNoRecordRaiseNoAlarm) {
     }
 }
 
-TEST_F(SqliteDataContainerTest, AGameKilledOnceItsSavePutInItsPlaceWasSeenLeavesThatAsItWasPut) {
-    // Nothing to write, so that no pass of the writer is under way as the file is put in its place.
-    const auto idle = [](IDataContainer&, std::int64_t) { std::this_thread::sleep_for(1ms); };
+/// The player is asked to rename the fresh file to the save's name, which leaves its log behind: a game killed after a
+/// few passes into the fresh file has them in the file itself.
+TEST_F(SqliteDataContainerTest, AGameKilledOnceItsSavePutInItsPlaceWasSeenLeavesThatAsPutAndTheFreshFileWholeAlone) {
+    constexpr std::int64_t kPassesAfterTheMove = 3;
     const ExpectedErrors errors;
     for (const Replacement& replacement : kReplacements) {
         SCOPED_TRACE(replacement.name);
         _file = _folder.Path() / fmt::format("killed {}", replacement.name) / "save.db";
+        const fs::path written = _folder.Path() / fmt::format("written {}", replacement.name);
+        // Nothing to write till the game has moved to the fresh file, so that no pass is under way as the save is put
+        // in its place; then a few whole passes into the fresh file.
+        const auto writeOnceMoved = [freshLog = Fresh(2).string() + "-wal", written, passes = std::int64_t{0}](
+                                        IDataContainer& container, std::int64_t) mutable {
+            if (passes == kPassesAfterTheMove || !fs::exists(freshLog)) {
+                std::this_thread::sleep_for(1ms);
+                return;
+            }
+            container.Save(Long("KEY_0", ++passes));
+            container.OnPause();
+            if (passes == kPassesAfterTheMove) std::ofstream{written};
+        };
         pid_t game = 0;
-        ASSERT_NO_FATAL_FAILURE(WriteInAnotherProcess(5ms, idle, game));
+        ASSERT_NO_FATAL_FAILURE(WriteInAnotherProcess(5ms, writeOnceMoved, game));
         Put put;
         ASSERT_NO_FATAL_FAILURE(put = PutInPlace(replacement));
-        // Once the fresh file has its own log, the game has written all of it.
-        for (int tries = 0; tries < 2000 && (LogIndexBeside() || !fs::exists(Fresh(2).string() + "-wal")); ++tries) {
-            std::this_thread::sleep_for(5ms);
-        }
+        for (int tries = 0; tries < 2000 && !fs::exists(written); ++tries) std::this_thread::sleep_for(5ms);
         ASSERT_NO_FATAL_FAILURE(Kill(game));
+        ASSERT_TRUE(fs::exists(written)) << "the game did not move to a fresh file";
         ExpectLeftAsPut(put);
-        EXPECT_THAT(SqliteDataContainer(Fresh(2)).GetData(), UnorderedElementsAreArray(Generation(0)));
+        SaveData played = Generation(0);
+        played.front() = Long("KEY_0", kPassesAfterTheMove);
+        EXPECT_THAT(PlayedAfterRenaming(Fresh(2)), UnorderedElementsAreArray(played));
     }
 }
 
