@@ -64,10 +64,8 @@ void KeepAPassInMemory(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(save.records.size());
 }
 
-/// A whole pass of the writer with the same changes, written into the file and kept in memory, for comparison.
-void WriteAPass(benchmark::State& state) {
-    const LateGameSave save;
-    SqliteDataContainer container(save.file, std::chrono::hours(1));
+/// Whole passes of the writer, each of as many changes as the other benchmarks give.
+void WritePasses(benchmark::State& state, const LateGameSave& save, SqliteDataContainer& container) {
     std::int64_t pass = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -79,6 +77,27 @@ void WriteAPass(benchmark::State& state) {
         for (SavedRecord& record : changes) container.Save(std::move(record));
         container.OnPause();
     }
+}
+
+/// A whole pass of the writer with the same changes, written into the file and kept in memory, for comparison.
+void WriteAPass(benchmark::State& state) {
+    const LateGameSave save;
+    SqliteDataContainer container(save.file, std::chrono::hours(1));
+    WritePasses(state, save, container);
+}
+
+/// The same pass once the save's file was found not to be the game's, into the fresh file beside it, whose log is
+/// folded into it after every pass.
+void WriteAPassIntoAFreshFile(benchmark::State& state) {
+    const LateGameSave save;
+    SqliteDataContainer container(save.file, std::chrono::hours(1));
+    std::filesystem::remove(save.file);
+    container.OnPause();
+    if (!std::filesystem::exists(save.folder.Path() / "save-2.db")) {
+        state.SkipWithError("the game did not move to a fresh file");
+        return;
+    }
+    WritePasses(state, save, container);
 }
 
 /// What the writer does once, when the save's file is found not to be the game's: the whole game written out from
@@ -98,6 +117,7 @@ void WriteTheGameIntoAFreshFile(benchmark::State& state) {
 
 BENCHMARK(KeepAPassInMemory)->Name("PlayedGame/pass_in_memory")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteAPass)->Name("PlayedGame/pass_written")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteAPassIntoAFreshFile)->Name("PlayedGame/pass_written_fresh")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WriteTheGameIntoAFreshFile)->Name("PlayedGame/fresh_file")->Unit(benchmark::kMillisecond);
 
 }  // namespace
