@@ -1,13 +1,26 @@
 #include "core/save/SqliteDataContainer.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <condition_variable>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/save/FreshSaveFile.h"
 #include "engine/base/Log.h"
 
 namespace ferrowind {
+namespace {
+
+/// What the database takes up, with a file of the save's name, when it opens it: a log that it folds in, or a journal
+/// that it plays back.
+constexpr const char* kTakenUpBeside[] = {"-wal", "-journal"};
+
+}  // namespace
 
 SqliteDataContainer::SqliteDataContainer(const std::filesystem::path& file, std::chrono::milliseconds interval)
     : _file(std::filesystem::absolute(file)),
@@ -196,8 +209,21 @@ void SqliteDataContainer::MoveToAFreshFile() {
     _fileWatch.Record();
     Log::Warning(
         "The saved game {} is not the game's any more: {}. The game as played is kept in {} instead, and "
-        "saved there from now on: rename it to {} to play it.",
-        _lostName, _lostReason, _writing.string(), _file.filename().string());
+        "saved there from now on: {}.",
+        _lostName, _lostReason, _writing.string(), HowToPlay());
+}
+
+std::string SqliteDataContainer::HowToPlay() const {
+    std::vector<std::string> spoilers;
+    for (const char* suffix : kTakenUpBeside) {
+        const std::filesystem::path beside = _file.string() + suffix;
+        std::error_code unseen;
+        if (std::filesystem::exists(std::filesystem::symlink_status(beside, unseen))) spoilers.push_back(beside);
+    }
+    std::string how = fmt::format("rename it to {} to play it", _file.filename().string());
+    if (spoilers.empty()) return how;
+    return how + fmt::format(", but first move away {}, which {} not the game's and would spoil it",
+                             fmt::join(spoilers, " and "), spoilers.size() == 1 ? "is" : "are");
 }
 
 std::filesystem::path SqliteDataContainer::WriteIntoAFreshFile() {
@@ -235,8 +261,7 @@ std::optional<std::string> SqliteDataContainer::Close() {
             _lostName, _lostReason, _cannotMove);
     }
     if (!_lostName.empty() && !std::exchange(_quitSaid, true)) {
-        Log::Warning("The game as played is kept in {}, not in {}: rename it to {} to play it.", _writing.string(),
-                     _saveName, _file.filename().string());
+        Log::Warning("The game as played is kept in {}, not in {}: {}.", _writing.string(), _saveName, HowToPlay());
     }
     return std::nullopt;
 }

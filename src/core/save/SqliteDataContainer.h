@@ -70,6 +70,9 @@ private:
     void WritePending();
     /// For a holder of `_executionLock`, with a file to write. Folds its log into it, after a look at it.
     void FoldLog();
+    /// How the player plays the fresh file, for a message: by renaming it to the save's name, once nothing stands
+    /// beside that name that the database would take up with it.
+    std::string HowToPlay() const;
     /// For a holder of `_executionLock`. Where the guard has refused a write of the file, the file is lost, and the
     /// game moves on from it; whether it has.
     bool LoseTheFileIfRefused();

@@ -738,17 +738,31 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileTheGameRunsIsLeftAsPutAnd
         EXPECT_THAT(errors.messages, testing::IsEmpty());
         EXPECT_THAT(said, HasSubstr(fmt::format("The saved game {} is not the game's any more: {}", _file.string(),
                                                 replacement.said)));
+        // A log that came with the file put there would be taken up by the fresh file renamed to the save's name.
+        const std::string moveAway =
+            fmt::format(", but first move away {}-wal, which is not the game's and would spoil it", _file.string());
+        const std::string howToPlay =
+            fmt::format("rename it to save.db to play it{}.", replacement.bringsItsLog ? moveAway : "");
         EXPECT_THAT(said, HasSubstr(fmt::format("The game as played is kept in {} instead, and saved there from now "
-                                                "on: rename it to save.db to play it.",
-                                                Fresh(2).string())));
-        EXPECT_THAT(said, HasSubstr(fmt::format("The game as played is kept in {}, not in {}: rename it to save.db",
-                                                Fresh(2).string(), _file.string())));
+                                                "on: {}",
+                                                Fresh(2).string(), howToPlay)));
+        EXPECT_THAT(said, HasSubstr(fmt::format("The game as played is kept in {}, not in {}: {}", Fresh(2).string(),
+                                                _file.string(), howToPlay)));
+        // What the quit asks, in a copy of the folder as the game left it.
+        const fs::path playing = _folder.Path() / fmt::format("playing {}", replacement.name) / "save.db";
+        fs::create_directories(playing.parent_path());
+        for (const char* suffix : {"", "-wal"}) {
+            std::error_code absent;
+            fs::copy_file(_file.string() + suffix, playing.string() + suffix, absent);
+        }
+        if (said.find(moveAway) != std::string::npos) fs::remove(playing.string() + "-wal");
+        fs::copy_file(Fresh(2), playing, fs::copy_options::overwrite_existing);
+        for (const char* name : {"logged", "waiting", "after"}) played.push_back(Long(name, 1));
+        EXPECT_THAT(SqliteDataContainer(playing).GetData(), UnorderedElementsAreArray(played));
         ExpectLeftAsPut(put);
         EXPECT_EQ(
             SQLite::Database(Fresh(2).string()).execAndGet("SELECT quote(Count) FROM HashedLong LIMIT 1").getString(),
             "0");
-        for (const char* name : {"logged", "waiting", "after"}) played.push_back(Long(name, 1));
-        EXPECT_THAT(PlayedAfterRenaming(Fresh(2)), UnorderedElementsAreArray(played));
     }
 }
 
