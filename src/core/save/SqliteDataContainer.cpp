@@ -118,7 +118,7 @@ void SqliteDataContainer::RunPass() {
     const bool alreadyFailing = !_failure.empty();
     WritePending();
     if (!alreadyFailing && !_failure.empty()) {
-        Log::Error("Cannot write the saved game {}, and will keep trying: {}", _writing.string(), _failure);
+        Log::Error("Cannot write the saved game {}, and will keep trying: {}", _fileWatch.Name(), _failure);
     }
 }
 
@@ -247,7 +247,7 @@ std::optional<std::string> SqliteDataContainer::Close() {
     TakeIntoPlayed();
     if (HasAFileToWrite()) WritePending();
     if (SqlManager && !_uncommitted.empty()) {
-        return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _writing.string(),
+        return fmt::format("Cannot write the saved game {}: {}. The last {} changes to it are lost.", _fileWatch.Name(),
                            _failure, std::exchange(_uncommitted, {}).size());
     }
     // Closing folds the log into the file: this does so after one more look, and closing then finds it folded. The
