@@ -1,6 +1,9 @@
 #include "core/save/SaveFileGuard.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -104,7 +107,7 @@ int Write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) 
     return Failing(SQLITE_IOERR_WRITE, [&] {
         GuardedFile& guarded = Guarded(file);
         if (guarded.role == Role::Main && guarded.guard) {
-            if (!guarded.guard->MayWrite()) return SQLITE_IOERR_WRITE;
+            if (!guarded.guard->MayWrite(size, offset)) return SQLITE_IOERR_WRITE;
         }
         const int result = guarded.real->pMethods->xWrite(guarded.real, data, size, offset);
         if (result != SQLITE_OK || !guarded.guard) return result;
@@ -125,7 +128,11 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int Sync(sqlite3_file* file, int flags) {
-    return Real(file)->pMethods->xSync(Real(file), flags);
+    return Failing(SQLITE_IOERR_FSYNC, [&] {
+        GuardedFile& guarded = Guarded(file);
+        if (guarded.role == Role::Main && guarded.guard) guarded.guard->EndRun();
+        return guarded.real->pMethods->xSync(guarded.real, flags);
+    });
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -145,7 +152,12 @@ int CheckReservedLock(sqlite3_file* file, int* reserved) {
 }
 
 int FileControl(sqlite3_file* file, int operation, void* argument) {
-    return Real(file)->pMethods->xFileControl(Real(file), operation, argument);
+    return Failing(SQLITE_IOERR, [&] {
+        GuardedFile& guarded = Guarded(file);
+        const bool foldBeginsOrEnds = operation == SQLITE_FCNTL_CKPT_START || operation == SQLITE_FCNTL_CKPT_DONE;
+        if (guarded.role == Role::Main && guarded.guard && foldBeginsOrEnds) guarded.guard->EndRun();
+        return guarded.real->pMethods->xFileControl(guarded.real, operation, argument);
+    });
 }
 
 int SectorSize(sqlite3_file* file) {
@@ -215,7 +227,7 @@ std::shared_ptr<SaveFileGuard> GuardFor(Role role, const char* name, sqlite3_fil
     OpenGuards& guards = Guards();
     const std::scoped_lock lock(guards.lock);
     if (role == Role::Main) {
-        auto guard = std::make_shared<SaveFileGuard>();
+        auto guard = std::make_shared<SaveFileGuard>(name);
         guard->Attach(real);
         guards.byName[name] = guard;
         return guard;
@@ -375,13 +387,52 @@ bool SaveFileGuard::Refused() const {
     return _refused;
 }
 
-bool SaveFileGuard::MayWrite() {
+bool SaveFileGuard::MayWrite(int size, std::int64_t offset) {
     const std::scoped_lock lock(_lock);
     if (!_armed) return true;
-    // Every write looks at the whole file, not only at the page it replaces: a copy that lands between two writes of
-    // a fold may hold the game's pages wherever it does not differ, and a page left alike is no sign that the rest is.
-    if (!_refused) _refused = !CheckLocked();
+    // Each write looks at the whole file first: a copy landing between two writes may hold the game's pages wherever
+    // it does not differ, so the page that a write replaces being alike is no sign that the rest is. Only where those
+    // looks would take more than their share of a large fold's time does a write soon after one, with the file's
+    // stamp as the previous write left it, look at its own pages alone.
+    const auto now = std::chrono::steady_clock::now();
+    const bool lookedJustNow = _inRun && now - _lookEnded < kLookShare * _lookTook;
+    const bool untouched = lookedJustNow && _afterOwnWrite && StampNow() == _afterOwnWrite;
+    if (!_refused) _refused = untouched ? !PagesAreOwn(size, offset) : !TimedCheck(now);
+    _inRun = true;
     return !_refused;
+}
+
+bool SaveFileGuard::TimedCheck(std::chrono::steady_clock::time_point began) {
+    const bool own = CheckLocked();
+    _lookEnded = std::chrono::steady_clock::now();
+    _lookTook = _lookEnded - began;
+    return own;
+}
+
+void SaveFileGuard::EndRun() {
+    const std::scoped_lock lock(_lock);
+    _inRun = false;
+}
+
+std::optional<SaveFileGuard::Stamp> SaveFileGuard::StampNow() const {
+    struct stat status {};
+    if (stat(_path.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{status.st_dev, status.st_ino, status.st_size,
+                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+                 status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
+}
+
+bool SaveFileGuard::PagesAreOwn(int size, std::int64_t offset) const {
+    if (_pageSize == 0) return true;
+    const auto first = static_cast<std::size_t>(offset) / _pageSize;
+    const auto end = (static_cast<std::size_t>(offset) + static_cast<std::size_t>(size) + _pageSize - 1) / _pageSize;
+    for (std::size_t index = first; index < end; ++index) {
+        const auto page = ReadMain(static_cast<std::int64_t>(index * _pageSize), _pageSize);
+        // A page past the end of the file is one that the write adds.
+        if (!page || page->empty()) continue;
+        if (page->size() != _pageSize || !IsOwn(index, HashOf(*page))) return false;
+    }
+    return true;
 }
 
 void SaveFileGuard::AfterWrite(const void* data, int size, std::int64_t offset) {
@@ -398,6 +449,7 @@ void SaveFileGuard::AfterWrite(const void* data, int size, std::int64_t offset) 
         _own[index] = whole ? HashOf(written.substr(static_cast<std::size_t>(pageAt - offset), _pageSize))
                             : HashOf(ReadMain(pageAt, _pageSize).value_or(""));
     }
+    _afterOwnWrite = StampNow();
 }
 
 bool SaveFileGuard::MayTruncate(std::int64_t size) {
@@ -406,6 +458,7 @@ bool SaveFileGuard::MayTruncate(std::int64_t size) {
     // A fold cuts the file after its last write without a flush between: a copy put there meanwhile would be cut or
     // padded with zeros.
     if (!_refused) _refused = !CheckLocked();
+    _inRun = false;
     if (!_refused && _pageSize != 0) _own.resize(static_cast<std::size_t>(size) / _pageSize);
     return !_refused;
 }
@@ -471,6 +524,7 @@ bool SaveFileGuard::SizeIsOwn(std::size_t pages) const {
 
 void SaveFileGuard::LearnFile() {
     _own.clear();
+    _inRun = false;
     if (_file == nullptr) return;
     sqlite3_int64 size = 0;
     if (_file->pMethods->xFileSize(_file, &size) != SQLITE_OK) return;

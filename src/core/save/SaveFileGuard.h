@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ferrowind {
@@ -28,6 +30,9 @@ public:
     static constexpr char kVfsName[] = "ferrowind-guard";
     static void Register();
 
+    /// For the main file that the database opened at `path`.
+    explicit SaveFileGuard(std::string path) : _path(std::move(path)) {}
+
     /// The guard of the database's main file; none where it was not opened through `kVfsName`.
     static std::shared_ptr<SaveFileGuard> Of(sqlite3* database);
 
@@ -43,12 +48,14 @@ public:
 
     // The hooks of the file system layer, for the file and its log. They hold the lock themselves.
     /// Whether the file may be written now, as the whole of it is the game's; once it may not, it may never again.
-    bool MayWrite();
+    bool MayWrite(int size, std::int64_t offset);
     void AfterWrite(const void* data, int size, std::int64_t offset);
     bool MayTruncate(std::int64_t size);
     void AfterLogWrite(const void* data, int size, std::int64_t offset);
     void Attach(sqlite3_file* file);
     void AttachLog(sqlite3_file* log);
+    /// A flush, or the beginning or end of a fold, ends a run of writes.
+    void EndRun();
 
 private:
     using PageHash = std::uint64_t;
@@ -58,7 +65,23 @@ private:
         std::uint32_t commitSize = 0;
     };
 
+    struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modifiedNanoseconds = 0;
+        std::int64_t changedNanoseconds = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    /// The stamp of the file at its path, as the file system has it now.
+    std::optional<Stamp> StampNow() const;
+    /// Whether the pages that a write covers are the game's, as the file holds them now.
+    bool PagesAreOwn(int size, std::int64_t offset) const;
     bool CheckLocked();
+    /// `CheckLocked`, taking note of how long it took.
+    bool TimedCheck(std::chrono::steady_clock::time_point began);
     bool IsOwn(std::size_t index, PageHash hash) const;
     bool SizeIsOwn(std::size_t pages) const;
     void LearnFile();
@@ -76,6 +99,16 @@ private:
     sqlite3_file* _log = nullptr;
     bool _armed = false;
     bool _refused = false;
+    /// Whether a write since the last flush, truncation, fold or learning of the file has looked at it.
+    bool _inRun = false;
+    /// Where the database opened the file.
+    std::string _path;
+    /// A write looks at the whole file unless the last such look ended less than this many times its own length ago.
+    static constexpr int kLookShare = 10;
+    std::chrono::steady_clock::time_point _lookEnded;
+    std::chrono::steady_clock::duration _lookTook{};
+    /// The file's stamp as the game's last write left it.
+    std::optional<Stamp> _afterOwnWrite;
     std::size_t _pageSize = 0;
     /// The file's pages, in order, as the game last knew them.
     std::vector<PageHash> _own;
