@@ -1,7 +1,5 @@
 #include "core/save/SaveFileGuard.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -396,7 +394,7 @@ bool SaveFileGuard::MayWrite(int size, std::int64_t offset) {
     // stamp as the previous write left it, look at its own pages alone.
     const auto now = std::chrono::steady_clock::now();
     const bool lookedJustNow = _inRun && now - _lookEnded < kLookShare * _lookTook;
-    const bool untouched = lookedJustNow && _afterOwnWrite && StampNow() == _afterOwnWrite;
+    const bool untouched = lookedJustNow && _afterOwnWrite && StampOf(_path) == _afterOwnWrite;
     if (!_refused) _refused = untouched ? !PagesAreOwn(size, offset) : !TimedCheck(now);
     _inRun = true;
     return !_refused;
@@ -412,14 +410,6 @@ bool SaveFileGuard::TimedCheck(std::chrono::steady_clock::time_point began) {
 void SaveFileGuard::EndRun() {
     const std::scoped_lock lock(_lock);
     _inRun = false;
-}
-
-std::optional<SaveFileGuard::Stamp> SaveFileGuard::StampNow() const {
-    struct stat status {};
-    if (stat(_path.c_str(), &status) != 0) return std::nullopt;
-    return Stamp{status.st_dev, status.st_ino, status.st_size,
-                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
-                 status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
 }
 
 bool SaveFileGuard::PagesAreOwn(int size, std::int64_t offset) const {
@@ -449,7 +439,7 @@ void SaveFileGuard::AfterWrite(const void* data, int size, std::int64_t offset) 
         _own[index] = whole ? HashOf(written.substr(static_cast<std::size_t>(pageAt - offset), _pageSize))
                             : HashOf(ReadMain(pageAt, _pageSize).value_or(""));
     }
-    _afterOwnWrite = StampNow();
+    _afterOwnWrite = StampOf(_path);
 }
 
 bool SaveFileGuard::MayTruncate(std::int64_t size) {

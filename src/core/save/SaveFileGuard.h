@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/save/FileStamp.h"
+
 namespace ferrowind {
 
 /// Knows the save file's content as the game's own writing left it, and stands below the database in front of every
@@ -65,18 +67,6 @@ private:
         std::uint32_t commitSize = 0;
     };
 
-    struct Stamp {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = 0;
-        std::int64_t modifiedNanoseconds = 0;
-        std::int64_t changedNanoseconds = 0;
-
-        bool operator==(const Stamp&) const = default;
-    };
-
-    /// The stamp of the file at its path, as the file system has it now.
-    std::optional<Stamp> StampNow() const;
     /// Whether the pages that a write covers are the game's, as the file holds them now.
     bool PagesAreOwn(int size, std::int64_t offset) const;
     bool CheckLocked();
@@ -108,7 +98,7 @@ private:
     std::chrono::steady_clock::time_point _lookEnded;
     std::chrono::steady_clock::duration _lookTook{};
     /// The file's stamp as the game's last write left it.
-    std::optional<Stamp> _afterOwnWrite;
+    std::optional<FileStamp> _afterOwnWrite;
     std::size_t _pageSize = 0;
     /// The file's pages, in order, as the game last knew them.
     std::vector<PageHash> _own;

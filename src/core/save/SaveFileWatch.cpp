@@ -1,7 +1,6 @@
 #include "core/save/SaveFileWatch.h"
 
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,14 +84,6 @@ void SaveFileWatch::RemoveLog() const {
 std::string SaveFileWatch::Name() const {
     if (!_throughLink) return _file.string();
     return fmt::format("{} (a link to {})", _file.string(), _real.string());
-}
-
-std::optional<SaveFileWatch::Stamp> SaveFileWatch::StampOf(const std::filesystem::path& file) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return std::nullopt;
-    return Stamp{status.st_dev, status.st_ino, status.st_size,
-                 status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
-                 status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
 }
 
 bool SaveFileWatch::SameFile(const Stamp& now, const Stamp& recorded) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/save/FileStamp.h"
 #include "core/save/SaveFileGuard.h"
 
 namespace ferrowind {
@@ -41,17 +42,8 @@ public:
     std::string Name() const;
 
 private:
-    struct Stamp {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = 0;
-        std::int64_t modifiedNanoseconds = 0;
-        std::int64_t changedNanoseconds = 0;
+    using Stamp = FileStamp;
 
-        bool operator==(const Stamp&) const = default;
-    };
-
-    static std::optional<Stamp> StampOf(const std::filesystem::path& file);
     static bool SameFile(const Stamp& now, const Stamp& recorded);
     /// Of the same file: whether nothing has been written to it since.
     static bool Untouched(const Stamp& now, const Stamp& recorded);
