@@ -240,6 +240,21 @@ protected:
         return SqliteDataContainer(save).GetData();
     }
 
+    /// The first fresh file, renamed to a save, holds generation `number` of `size` records, with `last` saved over
+    /// the first of them after the save's own file was lost.
+    void ExpectPlayedKept(std::int64_t number, int size, SavedRecord last) const {
+        SaveData played = Generation(number, size);
+        played.front() = std::move(last);
+        EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
+    }
+
+    /// The captured log warns that another program wrote over the save.
+    void ExpectWarnedOfACopy() const {
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote over it",
+                                          _file.string())));
+    }
+
     /// The save's path holds what was put there, with nothing of the game's beside it, and that is what opens.
     void ExpectLeftAsPut(const Put& put) const {
         EXPECT_EQ(ReadFile(_file), put.file);
@@ -901,9 +916,7 @@ TEST_F(SqliteDataContainerTest, ASavePutInItsPlaceWhileAPassWritesIsSeenAtTheNex
     }
     EXPECT_THAT(errors.messages, testing::IsEmpty());
     ExpectLeftAsPut(put);
-    SaveData played = Generation(2, 200'000);
-    played.front() = Long("KEY_0", 3);
-    EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
+    ExpectPlayedKept(2, 200'000, Long("KEY_0", 3));
 }
 
 /// Where the save is a link, the database keeps its log beside the file linked to; that is where a backup is put back,
@@ -986,15 +999,11 @@ TEST_P(WholeSecondTimesTest, ASameSizeCopyInTheSecondOfTheGamesLastWriteIsSeen) 
             EXPECT_EQ(LossAtQuit(container), "");
         }
         EXPECT_THAT(errors.messages, testing::IsEmpty());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote over it",
-                                          _file.string())));
+        ExpectWarnedOfACopy();
         EXPECT_EQ(ReadFile(_file), put.file);
         EXPECT_FALSE(fs::exists(_file.string() + "-wal"));
         EXPECT_THAT(Reopened(), UnorderedElementsAreArray(Generation(6, 2000)));
-        SaveData played = Generation(5, 2000);
-        played.front() = Long("KEY_0", 7);
-        EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
+        ExpectPlayedKept(5, 2000, Long("KEY_0", 7));
     }
     EXPECT_TRUE(alike) << "no copy landed in the second of the game's last write";
 }
@@ -1030,13 +1039,9 @@ TEST_F(SqliteDataContainerTest, ACopyOverTheSaveWhileAPassIsHeldIsSeenAndLeftAsP
         EXPECT_EQ(LossAtQuit(container), "");
     }
     EXPECT_THAT(errors.messages, testing::IsEmpty());
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr(fmt::format("The saved game {} is not the game's any more: another program wrote over it",
-                                      _file.string())));
+    ExpectWarnedOfACopy();
     ExpectLeftAsPut(put);
-    SaveData played = Generation(2, 2000);
-    played.front() = Long("KEY_0", 3);
-    EXPECT_TRUE(ByName(PlayedAfterRenaming(Fresh(2))) == ByName(played));
+    ExpectPlayedKept(2, 2000, Long("KEY_0", 3));
 }
 
 /// What other programs do to a save without changing a record: fold the game's log into it, as a backup script
