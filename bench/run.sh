@@ -106,7 +106,7 @@ while read -r _ milliseconds bytes; do
 done < <(measure SaveCheck)
 
 # A pass that changes every page of the save, and the fold of the log after it, each of whose writes looks at the whole
-# file first, as it does wherever the file is small enough for the looks to take no more than a tenth of the fold.
+# file first, as it does in any save of up to 1 MiB.
 while read -r _ milliseconds; do
     echo "| A pass over every page of the late game's save and its fold, on the writer thread | $(printf %.3f "$milliseconds") ms | ≤ 5 ms | $(verdict '<=' 5 "$milliseconds") |"
 done < <(measure SaveFold)

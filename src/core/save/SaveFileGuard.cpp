@@ -1,7 +1,6 @@
 #include "core/save/SaveFileGuard.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -22,6 +21,9 @@ constexpr std::size_t kCommitSizeAt = 4;
 constexpr std::int64_t kPageSizeAt = 16;
 constexpr std::size_t kDatabaseHeaderBytes = 100;
 constexpr std::size_t kLargestPage = 65536;
+/// The largest save that each write of a fold looks at whole: a fold of it then reads at most a few hundred
+/// megabytes in all, on the writer thread.
+constexpr std::size_t kLargestLookedAtEachWrite = 1024 * 1024;
 /// How many pages a check reads at a time.
 constexpr std::size_t kPagesPerRead = 64;
 
@@ -389,22 +391,14 @@ bool SaveFileGuard::MayWrite(int size, std::int64_t offset) {
     const std::scoped_lock lock(_lock);
     if (!_armed) return true;
     // Each write looks at the whole file first: a copy landing between two writes may hold the game's pages wherever
-    // it does not differ, so the page that a write replaces being alike is no sign that the rest is. Only where those
-    // looks would take more than their share of a large fold's time does a write soon after one, with the file's
-    // stamp as the previous write left it, look at its own pages alone.
-    const auto now = std::chrono::steady_clock::now();
-    const bool lookedJustNow = _inRun && now - _lookEnded < kLookShare * _lookTook;
-    const bool untouched = lookedJustNow && _afterOwnWrite && StampOf(_path) == _afterOwnWrite;
-    if (!_refused) _refused = untouched ? !PagesAreOwn(size, offset) : !TimedCheck(now);
+    // it does not differ, so the page that a write replaces being alike is no sign that the rest is. Only in a save
+    // too large for that, where a fold would read the file once for each of its pages, does a later write of a run,
+    // with the file's stamp as the previous write left it, compare its own pages alone.
+    const bool large = _own.size() * _pageSize > kLargestLookedAtEachWrite;
+    const bool untouched = large && _inRun && _afterOwnWrite && StampOf(_path) == _afterOwnWrite;
+    if (!_refused) _refused = untouched ? !PagesAreOwn(size, offset) : !CheckLocked();
     _inRun = true;
     return !_refused;
-}
-
-bool SaveFileGuard::TimedCheck(std::chrono::steady_clock::time_point began) {
-    const bool own = CheckLocked();
-    _lookEnded = std::chrono::steady_clock::now();
-    _lookTook = _lookEnded - began;
-    return own;
 }
 
 void SaveFileGuard::EndRun() {

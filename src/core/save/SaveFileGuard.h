@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,7 +48,8 @@ public:
     bool Refused() const;
 
     // The hooks of the file system layer, for the file and its log. They hold the lock themselves.
-    /// Whether the file may be written now, as the whole of it is the game's; once it may not, it may never again.
+    /// Whether the file may be written now, as what it holds is the game's (the whole of it, but in a very large save
+    /// the pages written alone, where the previous write of the run left it as it is); once it may not, it never may.
     bool MayWrite(int size, std::int64_t offset);
     void AfterWrite(const void* data, int size, std::int64_t offset);
     bool MayTruncate(std::int64_t size);
@@ -70,8 +70,6 @@ private:
     /// Whether the pages that a write covers are the game's, as the file holds them now.
     bool PagesAreOwn(int size, std::int64_t offset) const;
     bool CheckLocked();
-    /// `CheckLocked`, taking note of how long it took.
-    bool TimedCheck(std::chrono::steady_clock::time_point began);
     bool IsOwn(std::size_t index, PageHash hash) const;
     bool SizeIsOwn(std::size_t pages) const;
     void LearnFile();
@@ -89,14 +87,10 @@ private:
     sqlite3_file* _log = nullptr;
     bool _armed = false;
     bool _refused = false;
-    /// Whether a write since the last flush, truncation, fold or learning of the file has looked at it.
+    /// Whether a write came since the last flush, truncation, beginning or end of a fold, or learning of the file.
     bool _inRun = false;
     /// Where the database opened the file.
     std::string _path;
-    /// A write looks at the whole file unless the last such look ended less than this many times its own length ago.
-    static constexpr int kLookShare = 10;
-    std::chrono::steady_clock::time_point _lookEnded;
-    std::chrono::steady_clock::duration _lookTook{};
     /// The file's stamp as the game's last write left it.
     std::optional<FileStamp> _afterOwnWrite;
     std::size_t _pageSize = 0;
